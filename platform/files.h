@@ -1,0 +1,50 @@
+// Files, text lines and streams. Paths may use backslashes as the game
+// writes them ("\gamedata\cfg.bin"); they are mapped to the host's separator.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Stream;
+using TStream = std::shared_ptr<Stream>;
+
+// A byte stream: a file, an embedded file (read-only) or a socket.
+class Stream {
+ public:
+  virtual ~Stream() = default;
+  virtual int Read(void* buffer, int count) = 0;         // bytes read, 0 at the end
+  virtual int Write(const void* buffer, int count) = 0;  // bytes written
+  virtual bool Eof() = 0;
+  virtual void Flush() {}
+  virtual void Close() {}
+};
+
+std::string CurrentDir();
+int ChangeDir(const std::string& path);
+int CreateDir(const std::string& path);
+// Creates or truncates a file for writing; null when it cannot be created.
+TStream CreateFile(const std::string& path);
+int DeleteFile(const std::string& path);
+bool FileExists(const std::string& path);
+// An existing file for reading (and writing when asked); null when it
+// cannot be opened. Names with a scheme ("incbin::...") open embedded files.
+TStream OpenFile(const std::string& path, int readable = 1, int writeable = 1);
+TStream ReadFile(const std::string& path);
+
+// Writes a whole file so that at every moment either the old or the new
+// complete file exists: a temporary file beside it, flushed, renamed over.
+// Returns false (and leaves the old file) when it cannot be written.
+bool ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines);
+
+// One byte per character. A line ends at LF, a zero byte or the end of the
+// stream; CR is dropped. A read at the end gives "".
+std::string ReadLine(const TStream& stream);
+// The text's bytes followed by CR LF.
+void WriteLine(const TStream& stream, const std::string& text);
+bool Eof(const TStream& stream);
+void FlushStream(const TStream& stream);
+void CloseStream(const TStream& stream);
+
+// Host form of a game path (backslashes become the host separator).
+std::string HostPath(const std::string& path);

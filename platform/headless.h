@@ -1,0 +1,54 @@
+// Test mode: SDL's dummy drivers, a virtual clock that Flip advances by one
+// display frame, scripted input, a hook at every Flip and a redirect of the
+// score server. Used by tests, benchmarks and screenshot tools only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+// Thrown from a Flip hook to end a blocking screen from a test.
+struct StopRun {};
+
+// Must be called before PlatformInit. Selects the dummy video and audio
+// drivers unless keepRealDrivers, and switches MilliSecs to the virtual clock.
+void Enable(bool keepRealDrivers = false);
+bool Enabled();
+
+// Virtual clock, in milliseconds. Flip adds 16 or 17 ms (60 Hz on average).
+void SetClock(int ms);
+void AdvanceClock(int ms);
+int FrameCount();  // Flips since Enable
+
+// Called after each Flip has presented (frame number from 1).
+void SetFlipHook(std::function<void(int frame)> hook);
+void ClearFlipHook();
+
+// Scripted input, applied as if the events arrived before the next poll.
+void KeyPress(int code);    // down
+void KeyRelease(int code);  // up
+void KeyTap(int code);      // down now, up after the next Flip
+void SetJoystick(bool connected);
+void JoyButton(int button, bool down);
+void JoyAxes(double x, double y);
+void JoyHatValue(double hat);
+void ClearInput();
+
+// The last presented frame as 640x480 RGBA (row-major), and as a PNG file.
+std::vector<uint32_t> ReadBackBuffer();  // 0xAARRGGBB per pixel
+uint32_t BackBufferPixel(int x, int y);  // of the current back buffer, before Flip
+bool SaveScreenshot(const std::string& pngPath);
+
+// Score server redirect: HostIp(host) gives 127.0.0.1 and ConnectSocket to
+// port `fromPort` goes to `toPort`.
+void RedirectHost(const std::string& host, int fromPort, int toPort);
+void ClearRedirects();
+
+// Resets the platform between tests: closes the display, clears input,
+// stops all channels, resets the drawing state and the clock.
+void Reset();
+
+}  // namespace headless

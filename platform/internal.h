@@ -1,0 +1,17 @@
+// Hooks between the platform's own parts. Game code never includes this.
+#pragma once
+
+union SDL_Event;
+
+namespace platform_internal {
+// Input (keyboard and joystick tables).
+void InitInput();                        // after SDL's video and joystick init
+void HandleEvent(const SDL_Event& event);  // every event PollSystem reads
+void ResetInput();                       // tables, scripted state, flush
+// Audio (device and mixer).
+void InitAudio();
+void ShutdownAudio();
+void StopAllChannels();
+// Network (test-mode redirects).
+void ResetRedirects();
+}  // namespace platform_internal

@@ -1,0 +1,104 @@
+// The game screen: one blocking call plays one whole game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+class TtablaDeScores;
+class Tola;
+class Tplayer;
+class TWeapons;
+class TPanel;
+class Tlevel;
+class TEnvioNaveT;
+class TdispensaBonus;
+class TArmarSuperlaser;
+class TactivaEscudo;
+class TlanzaBarrera;
+class TLanzarMensajeFinal;
+class Tshake;
+class Tescenario;
+class Tfundido;
+class TGeneralFUndido;
+class TTextoGrafico;
+class TblinkMarca;
+
+// Everything one game holds: the managers, the pictures and sounds it loaded
+// and the screen's own state. Helpers of the frame take it whole.
+struct GameScreen {
+  std::shared_ptr<TtablaDeScores> Score;
+
+  // Managers, created in this order.
+  std::shared_ptr<Tola> oleada;
+  std::shared_ptr<Tplayer> player;
+  std::shared_ptr<TWeapons> municion;
+  std::shared_ptr<TPanel> panel;
+  std::shared_ptr<Tlevel> Nivel;
+  std::shared_ptr<TEnvioNaveT> EnvioNaveT;
+  std::shared_ptr<TdispensaBonus> DispensaBonus;
+  std::shared_ptr<TArmarSuperlaser> Slaser;
+  std::shared_ptr<TactivaEscudo> Escudo;
+  std::shared_ptr<TlanzaBarrera> Barrera;
+  std::shared_ptr<TLanzarMensajeFinal> MensajeFinal;
+  std::shared_ptr<Tshake> Terremoto;
+  std::shared_ptr<Tescenario> Escenario;
+  std::shared_ptr<Tfundido> Fundido;
+  std::shared_ptr<Tfundido> GameOverFundido;
+  std::shared_ptr<TGeneralFUndido> FadeInGame;
+  std::shared_ptr<TTextoGrafico> OpcionesMenuPausa;
+  std::shared_ptr<TblinkMarca> MarcaOpciones;
+  std::shared_ptr<TGeneralFUndido> FadeoutPausa;
+
+  // Pictures.
+  TImage spriteref, spritesw1, spritesw2, spritesw3, Balas, IBonus, Icaracteres1, IneoBonus, TrozoNave, Burbuja,
+      Explosion, Bestrella, superlaser, EscudoBurbuja, Ibarreraf, IpanelPausa;
+  TImage fondo[11], medio[11];  // scenery sets 1..10
+  TImage Animado1, Animado3, Animado4, Animado5, Animado8, Animado9;
+  TImage IcaracterMenu, Imarca1, Imarca2;
+
+  // Sounds.
+  TSound SndMaloPum, SndLaser, SndBuenoPum, SndAlarma, SndEscudo, SndBonusPum, SndSuperLaser, SndVertical,
+      SndBonusOn, SndEnemyAlert, SndGameOver, SgameOver, StarLevel, BeepMenu;
+
+  // The screen's own state.
+  int Pausa = 0;
+  int Findejuego = 0;
+  int GameOverAction = 0;
+  TImage sprites;
+  TImage ImagenFondo, ImagenFrente, Animadito;
+  TSound MusicaSonido;
+  TChannel MusicaCanal;
+  TChannel StarLevelCanal;
+  float VolumenLocal = 0;
+  float VolumenAux1 = 0;
+  TChannel channelGameOver;
+  int ActivarAvisoGameOver = 1;
+  int FiltroFUndido = 1;
+  int FiltroStarting = 1;
+  int MascaraFader = 0;
+  int PulsadoPausa = 0;
+  // Pause menu.
+  int Despausado = 0, LanzarFadePausa = 0, CapturaPausa = 0, Decision = 0, AlturamenuPausa = 0, JoyDelay = 0,
+      TimeToJoy = 0;
+  TChannel BeepChannel;
+  int PosicionActual = 0;
+  std::string NombreGAnador;
+
+  // Steps of the game, in the order the frame runs them.
+  void LoadMedia();
+  void CreateObjects();
+  void SetUp();
+  void Frame();
+  void LogicStep();
+  void DrawPlayfield();
+  void EndOfGame();
+  void Release();
+};
+
+// The game running now (null outside StartGame): tests and tools look at it
+// from a Flip hook.
+extern GameScreen* RunningGame;
+
+int StartGame(std::shared_ptr<TtablaDeScores> Score);

@@ -1,5 +1,90 @@
-// Placeholder until the entry lands.
 #include "main/program.h"
 
-int ProgramMain() { return 0; }
-int WindowFullScreenSwap() { return 0; }
+#include <memory>
+
+#include "effects/frlogic.h"
+#include "frontend/screens.h"
+#include "game/particles.h"
+#include "main/globals.h"
+#include "main/logo.h"
+#include "platform/platform.h"
+#include "records/data_files.h"
+#include "records/key_file.h"
+#include "records/score_table.h"
+
+int WindowFullScreenSwap() {
+  EndGraphics();
+  ModoVentana = ModoVentana != 0 ? 0 : 1;
+  Graphics(640, 480, ModoVentana == 0 ? 32 : 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
+  return 0;
+}
+
+namespace {
+
+void RunStateLoop(const std::shared_ptr<TtablaDeScores>& Score) {
+  do {
+    switch (EstadodeJuego) {
+      case 1:
+        Menu_Principal();
+        break;
+      case 2:
+        ConfigureKey();
+        break;
+      case 3:
+        // TODO(eff): StartGame(Score) once the game screen lands.
+        EstadodeJuego = 1;
+        break;
+      case 4:
+        Options();
+        break;
+      case 5:
+        ScoreTable(Score, cdrom);
+        break;
+      case 6:
+        ExitGame();
+        if (SalirAlSistema != 0) donate();
+        break;
+      default:
+        break;
+    }
+  } while (SalirAlSistema == 0);
+}
+
+}  // namespace
+
+int ProgramMain() {
+  RegisterAllEmbeddedFiles();
+  PlatformInit();
+  FRlogic::Setup();
+  CreateParticleList();
+  WindowTitle = "Quorvex Onslaught";
+  WindowFullScreenSwap();
+  HideMouse();
+
+  // The first call may only create the folder; the second tells whether the
+  // working directory can be written at all.
+  GenerarFicheros();
+  if (GenerarFicheros() == 0) {
+    cdrom = 1;
+    noCD();
+  }
+  if (GenerarFicheros() != 0) LeerFicheroTeclas();
+
+  auto Score = std::make_shared<TtablaDeScores>();
+  if (cdrom == 0)
+    Score->IniciarTabla();
+  else
+    Score->IniciarDefaultTable();
+  Score->CargarListaEnScore();
+
+  if (JoyCount() > 0) {
+    TieneJoystick = 1;
+    // A centred hat reads -1, so a hat at rest counts as present.
+    if (JoyHat(0) != 0) TieneHat = 1;
+  }
+
+  Logo();
+  RunStateLoop(Score);
+  EndGraphics();
+  return 0;
+}

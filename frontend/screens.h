@@ -1,0 +1,15 @@
+// The front-end screens the top-level state loop calls. Each is one blocking
+// function that sets the next state (or the quit request) before it returns.
+#pragma once
+
+#include <memory>
+
+class TtablaDeScores;
+
+int Menu_Principal();  // state 1; sets 2..6 from the chosen item
+int ConfigureKey();    // state 2; sets 1
+int Options();         // state 4; sets 1
+int ScoreTable(std::shared_ptr<TtablaDeScores> Score, int cdrom);  // state 5; sets 1
+int ExitGame();        // state 6; "Yes" sets SalirAlSistema, "No" sets 1
+int donate();          // shown once on leaving
+int noCD();            // shown once at start-up when the data folder cannot be written

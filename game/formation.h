@@ -99,8 +99,9 @@ class Tola {
                 const std::shared_ptr<Tplayer>& o_player, const std::shared_ptr<TArmarSuperlaser>& misuperlaser,
                 const std::shared_ptr<TlanzaBarrera>& barrera, const std::shared_ptr<Tlevel>& nivel,
                 const TImage& ImagenAparicion, const TImage& imgBalazos, const TImage& mspriteref);
-  void Kill(const std::shared_ptr<Tenemigo>& u, bool byBeam, const std::shared_ptr<Tplayer>& o_player,
-            const std::shared_ptr<Tlevel>& nivel, const TImage& ImagenAparicion, float volume);
+  // Grid, bursts (bullet kill or beam kill); sound, score and removal are the caller's.
+  void Kill(const std::shared_ptr<Tenemigo>& u, bool byBeam, const std::shared_ptr<Tlevel>& nivel,
+            const TImage& ImagenAparicion);
   void TryFire(const std::shared_ptr<Tenemigo>& u, const std::shared_ptr<TWeapons>& Emunicion, const TImage& Ibalas,
                const std::shared_ptr<Tplayer>& Dplayer);
 };

@@ -17,10 +17,10 @@ class TdispensaBonus;
 class TArmarSuperlaser;
 class TactivaEscudo;
 class TlanzaBarrera;
-class TLanzarMensajeFinal;
+struct TLanzarMensajeFinal;
 class Tshake;
-class Tescenario;
-class Tfundido;
+struct Tescenario;
+struct Tfundido;
 class TGeneralFUndido;
 class TTextoGrafico;
 class TblinkMarca;
@@ -54,8 +54,7 @@ struct GameScreen {
   // Pictures.
   TImage spriteref, spritesw1, spritesw2, spritesw3, Balas, IBonus, Icaracteres1, IneoBonus, TrozoNave, Burbuja,
       Explosion, Bestrella, superlaser, EscudoBurbuja, Ibarreraf, IpanelPausa;
-  TImage fondo[11], medio[11];  // scenery sets 1..10
-  TImage Animado1, Animado3, Animado4, Animado5, Animado8, Animado9;
+  TImage fondo[11], medio[11], Animado[11];  // scenery sets 1..10: background, foreground, item
   TImage IcaracterMenu, Imarca1, Imarca2;
 
   // Sounds.
@@ -94,7 +93,9 @@ struct GameScreen {
   void LogicStep();
   void DrawPlayfield();
   void EndOfGame();
-  void Release();
+  // Until the wave logic lands: a cleared wave advances the counter and the
+  // formation is rebuilt with the sheet of the new wave.
+  void StandInWaveChange();
 };
 
 // The game running now (null outside StartGame): tests and tools look at it

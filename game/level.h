@@ -3,7 +3,7 @@
 
 #include <memory>
 
-class TLanzarMensajeFinal;
+struct TLanzarMensajeFinal;
 
 class Tlevel {
  public:

@@ -11,9 +11,9 @@ class TWeapons;
 class TArmarSuperlaser;
 class TactivaEscudo;
 class Tshake;
-class TLanzarMensajeFinal;
+struct TLanzarMensajeFinal;
 class TPanel;
-class Tfundido;
+struct Tfundido;
 
 class Tplayer {
  public:

@@ -1,0 +1,282 @@
+#include "game/game_screen.h"
+
+#include <map>
+
+#include "effects/fade.h"
+#include "effects/frlogic.h"
+#include "game/final_message.h"
+#include "game/formation.h"
+#include "game/level.h"
+#include "game/level_fade.h"
+#include "game/particles.h"
+#include "game/player.h"
+#include "game/scenery.h"
+#include "game/shake.h"
+#include "game/side_panel.h"
+#include "game/weapons.h"
+#include "main/globals.h"
+#include "records/score_table.h"
+
+GameScreen* RunningGame = nullptr;
+
+namespace {
+
+TImage Picture(const char* name, bool centred) {
+  TImage img = LoadImage(std::string("incbin::") + name);
+  if (img && centred) MidHandleImage(img);
+  return img;
+}
+
+TImage Strip(const char* name, int w, int h, int count, bool centred) {
+  TImage img = LoadAnimImage(std::string("incbin::") + name, w, h, 0, count);
+  if (img && centred) MidHandleImage(img);
+  return img;
+}
+
+TSound SoundFile(const char* name, int flags = 0) { return LoadSound(std::string("incbin::") + name, flags); }
+
+// Prepares a channel for a sound and starts it at a volume; nothing when the
+// sound is missing.
+TChannel StartSound(const TSound& sound, float volume) {
+  if (!sound) return nullptr;
+  TChannel ch = CueSound(sound);
+  SetChannelVolume(ch, volume);
+  if (!ChannelPlaying(ch)) ResumeChannel(ch);
+  return ch;
+}
+
+}  // namespace
+
+void GameScreen::LoadMedia() {
+  spriteref = Picture("gfx\\spriteref.png", true);
+  spritesw1 = Strip("gfx\\spritesi.png", 86, 86, 15, false);
+  spritesw2 = Strip("gfx\\spritesj.png", 86, 86, 15, false);
+  spritesw3 = Strip("gfx\\spritesk.png", 86, 86, 15, false);
+  Balas = Strip("gfx\\weapon3.png", 28, 28, 6, true);
+  IBonus = Strip("gfx\\bonuss.png", 24, 24, 4, true);
+  Icaracteres1 = Strip("gfx\\Caracteres01.png", 64, 64, 26, true);
+  IneoBonus = Strip("gfx\\neobonus4.png", 86, 86, 4, true);
+  TrozoNave = Picture("gfx\\trozo.png", false);
+  Burbuja = Picture("gfx\\burbuja.png", false);
+  Explosion = Picture("gfx\\humo.png", true);
+  Bestrella = Picture("gfx\\boestrella.png", true);
+  superlaser = Picture("gfx\\superlaser.png", true);
+  EscudoBurbuja = Picture("gfx\\escudoburbuja3.png", true);
+  Ibarreraf = Picture("gfx\\barreraf.png", false);
+  IpanelPausa = Picture("gfx\\panelPausa.png", false);
+  // The ten scenery sets; sets that share an item picture share the image.
+  std::map<std::string, TImage> items;
+  for (int s = 1; s <= 10; s++) fondo[s] = SceneryFiles(s).fondo ? Picture(SceneryFiles(s).fondo, false) : nullptr;
+  for (int s = 1; s <= 10; s++) medio[s] = SceneryFiles(s).frente ? Picture(SceneryFiles(s).frente, false) : nullptr;
+  for (int s = 1; s <= 10; s++) {
+    const char* item = SceneryFiles(s).item;
+    if (!item) continue;
+    if (!items.count(item)) items[item] = Picture(item, false);
+    Animado[s] = items[item];
+  }
+  IcaracterMenu = Strip("gfx\\textosgris.png", 64, 64, 39, false);
+  Imarca1 = Picture("gfx_menus\\marca1.png", false);
+  Imarca2 = Picture("gfx_menus\\marca2.png", false);
+
+  SndMaloPum = SoundFile("sounds\\malopum.ogg");
+  SndLaser = SoundFile("sounds\\laser.ogg");
+  SndBuenoPum = SoundFile("sounds\\pumbueno.ogg");
+  SndAlarma = SoundFile("sounds\\alarma.ogg", SOUND_LOOP);
+  SndEscudo = SoundFile("sounds\\escudoon.ogg");
+  SndBonusPum = SoundFile("sounds\\pumbonus.ogg");
+  SndSuperLaser = SoundFile("sounds\\superlaser.ogg");
+  SndVertical = SoundFile("sounds\\vertical.ogg");
+  SndBonusOn = SoundFile("sounds\\bonuson.ogg");
+  SndEnemyAlert = SoundFile("sounds\\enemyAlert.ogg");
+  SndGameOver = SoundFile("sounds\\gameoverv.ogg");
+  SgameOver = SoundFile("bso\\gameover.ogg", SOUND_LOOP);
+  StarLevel = SoundFile("sounds\\StartLevel.ogg");
+}
+
+void GameScreen::CreateObjects() {
+  oleada = std::make_shared<Tola>();
+  player = std::make_shared<Tplayer>();
+  municion = std::make_shared<TWeapons>();
+  panel = std::make_shared<TPanel>();
+  Nivel = std::make_shared<Tlevel>();
+  // wired when the bonus ship lands: EnvioNaveT, DispensaBonus
+  // wired when the superlaser lands: Slaser
+  // wired when the shield lands: Escudo
+  // wired when the warning line lands: Barrera
+  MensajeFinal = std::make_shared<TLanzarMensajeFinal>();
+  Terremoto = std::make_shared<Tshake>();
+  Escenario = std::make_shared<Tescenario>();
+  Fundido = std::make_shared<Tfundido>();
+  GameOverFundido = std::make_shared<Tfundido>();
+  FadeInGame = std::make_shared<TGeneralFUndido>();
+  // wired when the pause menu lands: OpcionesMenuPausa, MarcaOpciones
+  BeepMenu = SoundFile("sounds\\beep.ogg");
+  if (BeepMenu) BeepChannel = CueSound(BeepMenu);
+  FadeoutPausa = std::make_shared<TGeneralFUndido>();
+
+  Pausa = 0;
+  Findejuego = 0;
+  GameOverAction = 0;
+  VolumenLocal = Volumen_Musica;
+  VolumenAux1 = 0;
+  ActivarAvisoGameOver = 1;
+  FiltroFUndido = 1;
+  FiltroStarting = 1;
+  PulsadoPausa = 0;
+  PosicionActual = 0;
+  NombreGAnador = "";
+}
+
+void GameScreen::SetUp() {
+  Nivel->Iniciar();
+  sprites = spritesw1;
+  // The first wave runs on the constructor's values: no Iniciar here.
+  oleada->Crear(sprites, SndMaloPum);
+  player->crear(sprites, 13, SndBuenoPum);
+  FRlogic::start();
+  Terremoto->Coord[0] = 0;
+  Terremoto->Coord[1] = 0;
+  Escenario->CrearFondoEscenario(Nivel->LevelIndex, fondo[1], medio[1], Animado[1]);
+  SetColor(255, 255, 255);
+  StarLevelCanal = StartSound(StarLevel, Volumen_FX);
+  MusicaSonido = Tbso::BsoFondo(1);
+  MusicaCanal = StartSound(MusicaSonido, Volumen_Musica);
+  ResetCollisions(0);
+  FadeInGame->Iniciar(0.2f, 0, 0, 0, 2);
+  Escenario->Update();
+  MascaraFader = MilliSecs() + 150;
+  FiltroFUndido = 1;
+}
+
+void GameScreen::StandInWaveChange() {
+  if (!oleada->listaEnemigos->IsEmpty() || player->lives <= 0 || player->x <= 0 || Terremoto->Sacudir != 0) return;
+  Nivel->Update(*MensajeFinal);
+  if (Nivel->wave == 1) {
+    sprites = spritesw1;
+    municion->ListaDisparos->ForEach([&](const std::shared_ptr<Tbala>& b) {
+      if (b->BalaFrame < 4)
+        Tparticulas::crearParticula(TrozoNave, b->BalaX, FRlogic::Between(b->BalaY, b->OldY), 15, 80, 200, 40, 10, 5,
+                                    35, 17, 90, 100, 0, 4, 2, 255, 176, 85, 0, 0);
+    });
+    municion->ListaDisparos->Clear();
+  } else {
+    sprites = Nivel->wave == 2 ? spritesw2 : spritesw3;
+  }
+  oleada->listaEnemigos->Clear();
+  oleada->Iniciar();
+  oleada->Crear(sprites, SndMaloPum);
+  oleada->EstadoInGame = 4;
+  oleada->Transparentar = 0;
+  Nivel->LevelIndex = SceneryDigit(Nivel->Level);
+  oleada->lowestRowLine = 0;
+  ResetCollisions(0);
+}
+
+void GameScreen::LogicStep() {
+  // wired when the wave logic lands: failed-mission music fade (VolumenLocal)
+  if (MusicaCanal) SetChannelVolume(MusicaCanal, VolumenLocal);
+  if (FadeInGame->faderActivo == 1 && MilliSecs() > MascaraFader) FadeInGame->updateFader();
+  if (panel->Quitar == 1) panel->update();
+  if (Fundido->Fadear != 0) Fundido->Update();
+  if (GameOverFundido->Fadear != 0) GameOverFundido->Update();
+  Escenario->Update();
+  oleada->update(municion, Balas, player, Burbuja, player, Slaser, Barrera, Nivel, SndEnemyAlert, TrozoNave,
+                 channelGameOver, spriteref);
+  player->update(municion, Balas, TrozoNave, Explosion, superlaser, Slaser, Escudo, EscudoBurbuja, SndLaser,
+                 SndVertical, SndSuperLaser, SndEscudo, Terremoto, MensajeFinal, Icaracteres1,
+                 oleada->listaEnemigos->Count(), panel, Fundido);
+  // wired when the shield lands: Escudo->update(player, municion, TrozoNave) while its list is not empty
+  // wired when the bonus ship lands: EnvioNaveT->update(Slaser, IBonus, player, DispensaBonus, ...) while listed
+  if (!ListIsEmpty(ParticleList)) Tparticulas::Update(640, 480, 0, 0);
+  municion->update(Burbuja, EnvioNaveT, TrozoNave, Explosion, DispensaBonus, player, IBonus, SndBonusOn, oleada,
+                   Nivel);
+  // wired when the capsules land: DispensaBonus->update(player, Bestrella, panel) while its list is not empty
+  // wired when the superlaser lands: Slaser->update(player, Fundido, Pausa) while its list is not empty
+  // wired when the warning line lands: Barrera->update(oleada) while its list is not empty
+  if (!ListIsEmpty(MensajeFinal->ListaCaracteres)) MensajeFinal->Update(player);
+}
+
+void GameScreen::DrawPlayfield() {
+  Escenario->Render();
+  municion->Render();
+  if (!oleada->listaEnemigos->IsEmpty() && oleada->mostrarRender == 1) oleada->render();
+  // wired when the warning line lands: Barrera->renderf() while its list is not empty
+  // wired when the capsules land: DispensaBonus->render() while its list is not empty
+  // wired when the superlaser lands: Slaser->Render() while its list is not empty
+  player->render();
+  // wired when the shield lands: Escudo->render() while its list is not empty
+  // wired when the bonus ship lands: EnvioNaveT->render() while its list is not empty
+  if (!ListIsEmpty(ParticleList)) Tparticulas::Render();
+}
+
+void GameScreen::Frame() {
+  PulsadoPausa = 0;
+  if (TieneJoystick == 1) PulsadoPausa = JoyHit(2, 0);
+  // wired when the pause menu lands: resume when Despausado is 1
+  // wired when the pause menu lands: enter the pause (KeyHit(disparo3) read on every frame, or PulsadoPausa)
+  // wired when the wave logic lands: zone test (formation lowest row past LIMITE_INVASION)
+  oleada->updateFrame(Pausa);
+  if (Terremoto->Sacudir == 1 && Pausa == 0) Terremoto->ShakeScreen();
+  SetOrigin(Terremoto->Coord[0], Terremoto->Coord[1]);
+  FRlogic::update();
+  Cls();
+  SetBlend(ALPHABLEND);
+  // wired when the wave logic lands: level music at the scenery swap
+  if (player->estadoPlayer == 2 && Fundido->Fadear != 0) player->Vulnerable = 0;
+  if (player->lives == 0) Fundido->CambiarEsc = 0;
+  // wired when the wave logic lands: scenery swap
+  // wired when the wave logic lands: game-over start
+  StandInWaveChange();  // wired when the wave logic lands: its wave change replaces this stand-in
+  // wired when the warning line lands: Barrera->crear(Ibarreraf, SndAlarma) when the lowest row passes LIMITE_BARRERA
+
+  if (Pausa == 0) {
+    // wired when the bonus ship lands: LanzarNaveBonus on every frame while enemies exist and no bonus ship flies
+    if (FRlogic::LogicTick == 1) LogicStep();
+    Cls();
+    if (GameOverAction == 0) DrawPlayfield();
+    // wired when the wave logic lands: game-over voice
+    if (GameOverFundido->CambiarEsc == 1) GameOverAction = 1;
+    if (MensajeFinal->Agameover == 1) Findejuego = 1;
+    if (Fundido->Fadear != 0) Fundido->Render();
+  } else {
+    // wired when the pause menu lands: the pause menu's frame
+  }
+  panel->Render(player, Nivel);
+  SetOrigin(0, 0);  // the panel does this too: nothing after it shakes
+  if (!ListIsEmpty(MensajeFinal->ListaCaracteres) && Pausa == 0) MensajeFinal->render();
+  SetAlpha(1);
+  if (FadeInGame->faderActivo == 1) FadeInGame->renderFader();
+  SetBlend(ALPHABLEND);
+  // wired when the pause menu lands: the pause label while Pausa is 1
+  FadeoutPausa->renderFader();
+  Flip(1);
+}
+
+void GameScreen::EndOfGame() {
+  // wired when the end-of-game screen lands: MSNFindejuego(MusicaCanal, MusicaSonido)
+  if (MusicaCanal) StopChannel(MusicaCanal);
+  // wired when the results screen lands: PosicionActual = TablePosition(...), NombreGAnador = Resultados(...),
+  // Score->InsertarRecord(NombreGAnador, player->puntos, Nivel->Level, Nivel->wave), state 5 when it entered
+  EstadodeJuego = 1;
+}
+
+int StartGame(std::shared_ptr<TtablaDeScores> Score) {
+  GameScreen game;
+  game.Score = std::move(Score);
+  // Cleared however the loop ends (a test may stop it from a Flip hook).
+  struct Running {
+    explicit Running(GameScreen* g) { RunningGame = g; }
+    ~Running() {
+      RunningGame = nullptr;
+      EnPausa = 0;
+    }
+  } running(&game);
+
+  game.LoadMedia();
+  game.CreateObjects();
+  game.SetUp();
+  while (game.Findejuego == 0) game.Frame();
+  if (EstadodeJuego == 3) game.EndOfGame();
+  // Everything the game made goes with `game`; particles stay in their list.
+  return 0;
+}

@@ -1,0 +1,217 @@
+#include "game/player.h"
+
+#include <cmath>
+
+#include "effects/frlogic.h"
+#include "game/final_message.h"
+#include "game/level_fade.h"
+#include "game/particles.h"
+#include "game/shake.h"
+#include "game/side_panel.h"
+#include "game/weapons.h"
+
+int Tplayer::MarcarTiempo() {
+  marcaDeTiempo = MilliSecs() + tiempoEspera;
+  return 0;
+}
+
+int Tplayer::crear(const TImage& imagen, int, const TSound& ExplosionPlayer) {
+  Player_imagen = imagen;
+  if (ExplosionPlayer) {
+    sonido = ExplosionPlayer;
+    canal = CueSound(sonido);
+    SetChannelVolume(canal, Volumen_FX);
+  } else {
+    sonido = nullptr;
+    canal = nullptr;
+  }
+  return 0;
+}
+
+void Tplayer::PlayExplosion() {
+  if (!canal) return;
+  SetChannelVolume(canal, Volumen_FX);
+  if (!ChannelPlaying(canal)) ResumeChannel(canal);
+}
+
+// The three bursts of a lost ship, at its drawn x.
+static void ShipBursts(float drawnX, float y, const TImage& debris, const TImage& cloud) {
+  Tparticulas::crearParticula(debris, drawnX, y - 20, 35, 80, 150, 40, 10, 15, 100, 17, 50, 100, 0, 4, 2, 236, 120,
+                              25, 1, 0);
+  Tparticulas::crearParticula(debris, drawnX, y - 20, 20, 100, 90, 30, 12, 15, 40, 17, 30, 100, 0, 4, 2, 207, 56, 155,
+                              1, 0);
+  Tparticulas::crearParticula(cloud, drawnX, y - 20, 7, 10, 45, 45, 10, 60, 0, 1000, -5, 100, 0, 4, 0, 207, 56, 155,
+                              1, 0);
+}
+
+void Tplayer::LoseToBullets(const std::shared_ptr<TWeapons>& mimunicion, const TImage& debris, const TImage& cloud,
+                            const std::shared_ptr<TactivaEscudo>& escudo, const std::shared_ptr<Tshake>& terremoto) {
+  (void)escudo;
+  if (!mimunicion) return;
+  mimunicion->ListaDisparos->ForEach([&](const std::shared_ptr<Tbala>& b) {
+    // The ship is tested where it is drawn in this frame, the bullet at its
+    // logic position.
+    const float drawnX = FRlogic::Between(x, Player_OldX);
+    ResetCollisions(0);
+    const bool touches = ImagesCollide2(Player_imagen, int(drawnX), int(Player_OldY), 13, 0, xscale, yscale,
+                                        b->BalaImg, int(b->BalaX), int(b->BalaY), b->BalaFrame, 0, b->BalaEscX,
+                                        b->BalaEscY);
+    const bool shielded = false;  // wired when the shield lands: escudo->ListaEscudo not empty
+    if (!touches || b->BalaFrame >= 4 || shielded) return;
+    destruido = 1;
+    mimunicion->ListaDisparos->Remove(b);
+    Tparticulas::crearParticula(debris, b->BalaX, b->BalaY, 15, 80, 200, 40, 10, 10, 25, 17, 90, 100, 0, 4, 2, 255,
+                                190, 190, 1, 0);
+    ShipBursts(drawnX, y, debris, cloud);
+    PlayExplosion();
+    if (lives > 0) lives -= 1;
+    if (terremoto) terremoto->Sacudir = 1;
+    estadoPlayer = 3;
+    x = -50;
+    Player_OldX = -50;
+  });
+}
+
+void Tplayer::LoseToZone(float drawnX, const TImage& debris, const TImage& cloud,
+                         const std::shared_ptr<Tshake>& terremoto, const std::shared_ptr<TLanzarMensajeFinal>& msn,
+                         const TImage& Icaracteres1) {
+  PlayExplosion();
+  ShipBursts(drawnX, y, debris, cloud);
+  destruido = 1;
+  if (lives > 0) lives -= 1;
+  if (terremoto) terremoto->Sacudir = 1;
+  x = -50;
+  Player_OldX = -50;
+  CenterX = 225;
+  estadoPlayer = 4;
+  ZonaInvadida = 0;
+  if (lives > 0 && msn) msn->MensajePartida(2, Icaracteres1);
+}
+
+int Tplayer::update(const std::shared_ptr<TWeapons>& mimunicion, const TImage& GraficoBala,
+                    const TImage& ImagenAparicion, const TImage& ExplosionImagen, const TImage& SuperLaser,
+                    const std::shared_ptr<TArmarSuperlaser>& Slaser, const std::shared_ptr<TactivaEscudo>& escudo,
+                    const TImage& escudoburbuja, const TSound& LaserNormal, const TSound& CargaVertical,
+                    const TSound& SonidoSuperLaser, const TSound& sonidoEscudo,
+                    const std::shared_ptr<Tshake>& terremoto, const std::shared_ptr<TLanzarMensajeFinal>& msn,
+                    const TImage& Icaracteres1, int, const std::shared_ptr<TPanel>& panel,
+                    const std::shared_ptr<Tfundido>& fundido) {
+  (void)SuperLaser, (void)Slaser, (void)escudoburbuja, (void)SonidoSuperLaser, (void)sonidoEscudo;
+  switch (estadoPlayer) {
+    case 4:
+      // Out while a message runs: nothing pressed now counts later.
+      FlushKeys();
+      break;
+
+    case 3:
+      Vulnerable = 0;
+      if (MilliSecs() > marcaDeTiempo && FijarTiempo == 1) {
+        MarcarTiempo();
+        FijarTiempo = 0;
+      }
+      if (marcaDeTiempo < MilliSecs()) {
+        estadoPlayer = 1;
+        destruido = 0;
+      }
+      break;
+
+    case 1:
+      if (x < CenterX) {
+        Player_OldX = x;
+        x += FRlogic::PixelPerSecond(500);
+        if (x > CenterX) x = CenterX;
+      } else {
+        x = CenterX;
+        Player_OldX = x;
+        estadoPlayer = 2;
+        Vulnerable = 1;
+        Valor_Sin_Velocidad = 0;
+        disparo_posible = 0;
+        Slot2_posible = 0;
+        if (sonido) canal = CueSound(sonido);
+      }
+      break;
+
+    case 2: {
+      Vulnerable = 1;
+      int axis = 0;
+      bool hatRight = false, hatLeft = false;
+      if (TieneJoystick == 1) {
+        axis = int(JoyX(0));
+        const double hat = JoyHat(0);
+        if (hat != 0) {
+          hatRight = hat > 0 && hat < 0.5;
+          hatLeft = hat > 0.5;
+        }
+      }
+      pulsado = 0;
+      if (KeyDown(TeclaLeft) || axis == -1 || hatLeft) {
+        player_dir = -1;
+        pulsado = 1;
+      }
+      if (KeyDown(Teclaright) || axis == 1 || hatRight) {
+        player_dir = 1;
+        pulsado = 1;
+      }
+      if (pulsado == 1 && Valor_Sin_Velocidad < 90) Valor_Sin_Velocidad += 25;
+      if (pulsado == 0 && Valor_Sin_Velocidad > 0) Valor_Sin_Velocidad -= 25;
+      Player_Xspeed =
+          float(std::sin(Valor_Sin_Velocidad * M_PI / 180.0) * Player_Multiplicador_Velocidad * player_dir);
+      Player_OldX = x;
+      x += FRlogic::PixelPerSecond(Player_Xspeed);
+      if (x >= PLAYER_LIMITED) x = PLAYER_LIMITED;
+      if (x <= PLAYER_LIMITEI) x = PLAYER_LIMITEI;
+
+      if (disparo_posible == 1) Slot2_posible = 1;
+      int joyFire = 0, joySpecial = 0;
+      if (TieneJoystick == 1) {
+        joyFire = JoyHit(0, 0);
+        joySpecial = JoyHit(1, 0);
+      }
+      const int firePress = KeyHit(disparo1);
+      const bool beamRunning = false;  // wired when the superlaser lands: !ListIsEmpty(Slaser->ListaSuperLaser)
+      if ((firePress != 0 || joyFire != 0) && disparo_posible == 1 && !beamRunning) {
+        tiempo_disparo = MilliSecs() + intervalo_disparos;
+        if (mimunicion)
+          mimunicion->crearBala(GraficoBala, Player_OldX, y - 35, -285, Tipo_de_Bala, 1, 1, 4, LaserNormal);
+      }
+      if (EnPausa == 1) Slot2_posible = 0;
+
+      const int specialPress = KeyHit(disparo2);
+      const bool fadeRunning = fundido && fundido->Fadear != 0;
+      if ((specialPress != 0 || joySpecial != 0) && Slot2_posible == 1 && !fadeRunning && EnPausa == 0) {
+        if (disparo_posible == 1 && Slot2 == 0 && ItemsSlot2 > 0) {
+          tiempo_disparo = MilliSecs() + intervalo_disparos;
+          if (mimunicion) mimunicion->crearBala(GraficoBala, Player_OldX, y - 35, -320, 5, 1, 1, 4, CargaVertical);
+          ItemsSlot2 -= 1;
+          if (ItemsSlot2 == 0) Slot2 = -1;
+        }
+        // wired when the superlaser lands: Slot2 2 -> Slaser->crear(SuperLaser, x, y, SonidoSuperLaser), Slot2 -1
+        // wired when the shield lands: Slot2 1 and no shield -> escudo->crear(escudoburbuja, x, y, sonidoEscudo)
+      }
+      disparo_posible = MilliSecs() >= tiempo_disparo ? 1 : 0;
+      const float drawnX = FRlogic::Between(x, Player_OldX);
+      if (EnPausa == 1) EnPausa = 0;
+
+      LoseToBullets(mimunicion, ImagenAparicion, ExplosionImagen, escudo, terremoto);
+      if (ZonaInvadida == 1) LoseToZone(drawnX, ImagenAparicion, ExplosionImagen, terremoto, msn, Icaracteres1);
+      if (lives == 0) {
+        if (msn) msn->MensajePartida(1, Icaracteres1);
+        estadoPlayer = 4;
+        if (panel) panel->Quitar = 1;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return 0;
+}
+
+int Tplayer::render() {
+  SetScale(xscale, yscale);
+  SetBlend(ALPHABLEND);
+  if (destruido == 0 && Player_imagen) DrawImage(Player_imagen, FRlogic::Between(x, Player_OldX), y, 13);
+  SetScale(1, 1);
+  return 0;
+}

@@ -23,9 +23,12 @@ void SetClock(int ms);
 void AdvanceClock(int ms);
 int FrameCount();  // Flips since Enable
 
-// Called after each Flip has presented (frame number from 1).
+// Called after each Flip has presented (frame number from 1), before the
+// input is polled, so input the hook scripts is seen by the next frame.
 void SetFlipHook(std::function<void(int frame)> hook);
 void ClearFlipHook();
+// Flips count frames without drawing (each advances the clock and runs the hook).
+void RunFrames(int count);
 
 // Scripted input, applied as if the events arrived before the next poll.
 void KeyPress(int code);    // down
@@ -37,9 +40,11 @@ void JoyAxes(double x, double y);
 void JoyHatValue(double hat);
 void ClearInput();
 
-// The last presented frame as 640x480 RGBA (row-major), and as a PNG file.
-std::vector<uint32_t> ReadBackBuffer();  // 0xAARRGGBB per pixel
-uint32_t BackBufferPixel(int x, int y);  // of the current back buffer, before Flip
+// The last presented frame as 640x480 pixels (row-major), and as a PNG file.
+// It stays readable after the display closes; empty before the first Flip.
+std::vector<uint32_t> ReadBackBuffer();   // 0xFFRRGGBB per pixel
+uint32_t PresentedPixel(int x, int y);    // one pixel of it; 0 when there is none
+uint32_t BackBufferPixel(int x, int y);   // of the current back buffer, before Flip
 bool SaveScreenshot(const std::string& pngPath);
 
 // Score server redirect: HostIp(host) gives 127.0.0.1 and ConnectSocket to

@@ -24,6 +24,7 @@ class Image {
   int cellWidth = 0;    // one cell
   int cellHeight = 0;
   int cellCount = 1;
+  int firstCell = 0;    // picture cell shown as frame 0
   int flags = 0;
   bool hasAlpha = false;  // the source picture had an alpha channel
   double handleX = 0, handleY = 0;
@@ -36,7 +37,7 @@ class Image {
   // Top-left pixel of a cell in the picture; cells are numbered row by row.
   // Returns false when the cell lies outside the picture.
   bool CellOrigin(int frame, int& x, int& y) const;
-  // Straight RGBA of pixel (x, y) of a cell; alpha 0 outside it.
+  // Pixel (x, y) of a cell as straight 0xAARRGGBB; 0 outside the cell.
   uint32_t CellPixel(int frame, int x, int y) const;
 };
 

@@ -13,6 +13,7 @@
 #include "game/scenery.h"
 #include "game/shake.h"
 #include "game/side_panel.h"
+#include "game/waves.h"
 #include "game/weapons.h"
 #include "main/globals.h"
 #include "records/score_table.h"
@@ -173,8 +174,7 @@ void GameScreen::StandInWaveChange() {
 }
 
 void GameScreen::LogicStep() {
-  // wired when the wave logic lands: failed-mission music fade (VolumenLocal)
-  if (MusicaCanal) SetChannelVolume(MusicaCanal, VolumenLocal);
+  MusicVolumeStep(*this);
   if (FadeInGame->faderActivo == 1 && MilliSecs() > MascaraFader) FadeInGame->updateFader();
   if (panel->Quitar == 1) panel->update();
   if (Fundido->Fadear != 0) Fundido->Update();
@@ -214,19 +214,19 @@ void GameScreen::Frame() {
   if (TieneJoystick == 1) PulsadoPausa = JoyHit(2, 0);
   // wired when the pause menu lands: resume when Despausado is 1
   // wired when the pause menu lands: enter the pause (KeyHit(disparo3) read on every frame, or PulsadoPausa)
-  // wired when the wave logic lands: zone test (formation lowest row past LIMITE_INVASION)
+  ZoneTest(*this);
   oleada->updateFrame(Pausa);
   if (Terremoto->Sacudir == 1 && Pausa == 0) Terremoto->ShakeScreen();
   SetOrigin(Terremoto->Coord[0], Terremoto->Coord[1]);
   FRlogic::update();
   Cls();
   SetBlend(ALPHABLEND);
-  // wired when the wave logic lands: level music at the scenery swap
+  LevelMusicAtSwap(*this);
   if (player->estadoPlayer == 2 && Fundido->Fadear != 0) player->Vulnerable = 0;
   if (player->lives == 0) Fundido->CambiarEsc = 0;
-  // wired when the wave logic lands: scenery swap
-  // wired when the wave logic lands: game-over start
-  StandInWaveChange();  // wired when the wave logic lands: its wave change replaces this stand-in
+  ScenerySwap(*this);
+  GameOverStart(*this);
+  WaveChange(*this);
   // wired when the warning line lands: Barrera->crear(Ibarreraf, SndAlarma) when the lowest row passes LIMITE_BARRERA
 
   if (Pausa == 0) {
@@ -234,7 +234,7 @@ void GameScreen::Frame() {
     if (FRlogic::LogicTick == 1) LogicStep();
     Cls();
     if (GameOverAction == 0) DrawPlayfield();
-    // wired when the wave logic lands: game-over voice
+    GameOverVoice(*this);
     if (GameOverFundido->CambiarEsc == 1) GameOverAction = 1;
     if (MensajeFinal->Agameover == 1) Findejuego = 1;
     if (Fundido->Fadear != 0) Fundido->Render();

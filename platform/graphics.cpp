@@ -236,8 +236,12 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
 void EndGraphics() {
   if (!display.renderer && !display.window) return;
   if (display.anyPresented) closedFrame = ReadTarget(display.presented);
-  // Destroying the renderer frees every texture made with it.
-  if (display.renderer) SDL_DestroyRenderer(display.renderer);
+  // Destroying the renderer frees every texture made with it. SDL leaks a
+  // little when a texture is still the target at that moment.
+  if (display.renderer) {
+    SDL_SetRenderTarget(display.renderer, nullptr);
+    SDL_DestroyRenderer(display.renderer);
+  }
   if (display.window) SDL_DestroyWindow(display.window);
   display.renderer = nullptr;
   display.window = nullptr;

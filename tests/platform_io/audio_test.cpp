@@ -1,0 +1,165 @@
+// Sounds and channels under the virtual clock: whether a channel plays is
+// decided by MilliSecs, so these runs are exact.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio_internal.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/platform_io/ogg_maker.h"
+
+namespace {
+
+class AudioTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformInit();
+    headless::Reset();
+    ogg_ = MakeOggTone(0.5);
+    if (ogg_.empty()) GTEST_SKIP() << "libvorbisenc not installed: no test sound";
+    sound_ = LoadSoundFromMemory(ogg_.data(), ogg_.size());
+    ASSERT_TRUE(sound_);
+  }
+  void TearDown() override { headless::Reset(); }
+
+  std::vector<uint8_t> ogg_;
+  TSound sound_;
+};
+
+TEST_F(AudioTest, DecodesWholeToMonoPcmAtItsOwnRate) {
+  EXPECT_EQ(sound_->sampleRate, 44100);
+  EXPECT_NEAR(sound_->Seconds(), 0.5, 0.01);
+  EXPECT_FALSE(sound_->loop);
+  int16_t peak = 0;
+  for (int16_t s : sound_->samples) peak = std::max<int16_t>(peak, int16_t(std::abs(s)));
+  EXPECT_NEAR(peak, 16384, 2000);  // a half-scale sine survives the trip
+
+  auto stereo = MakeOggTone(0.25, 22050, 2);
+  TSound fromStereo = LoadSoundFromMemory(stereo.data(), stereo.size(), SOUND_LOOP);
+  ASSERT_TRUE(fromStereo);
+  EXPECT_EQ(fromStereo->sampleRate, 22050);
+  EXPECT_NEAR(fromStereo->Seconds(), 0.25, 0.01);  // one mono sample per frame
+  EXPECT_TRUE(fromStereo->loop);
+}
+
+TEST_F(AudioTest, BadBytesGiveNoSound) {
+  std::vector<uint8_t> garbage(5000);
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = uint8_t(i * 7919 >> 3);
+  EXPECT_FALSE(LoadSoundFromMemory(garbage.data(), garbage.size()));
+  EXPECT_FALSE(LoadSoundFromMemory(nullptr, 0));
+  EXPECT_FALSE(LoadSoundFromMemory(ogg_.data(), 0));
+  EXPECT_FALSE(LoadSoundFromMemory(ogg_.data(), 60));  // cut inside the first header
+  // Cut in the middle of the audio: no crash; whatever decodes is shorter.
+  for (size_t cut : {ogg_.size() / 3, ogg_.size() / 2, ogg_.size() - 1}) {
+    TSound part = LoadSoundFromMemory(ogg_.data(), cut);
+    if (part) {
+      EXPECT_LE(part->samples.size(), sound_->samples.size()) << cut;
+    }
+  }
+  // A damaged byte in the middle: decodes or not, but safely.
+  std::vector<uint8_t> damaged = ogg_;
+  damaged[damaged.size() / 2] ^= 0xFF;
+  LoadSoundFromMemory(damaged.data(), damaged.size());
+}
+
+TEST_F(AudioTest, LoadsFromEmbeddedNamesAndFiles) {
+  RegisterEmbeddedFile("sounds\\test_tone.ogg", ogg_.data(), ogg_.size());
+  TSound embedded = LoadSound("INCBIN::sounds\\test_tone.ogg", SOUND_LOOP);
+  ASSERT_TRUE(embedded);
+  EXPECT_TRUE(embedded->loop);
+  EXPECT_EQ(embedded->samples, sound_->samples);
+  EXPECT_FALSE(LoadSound("incbin::sounds\\not_there.ogg"));
+
+  const std::string path = std::filesystem::temp_directory_path() / "qo_test_tone.ogg";
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(ogg_.data()), std::streamsize(ogg_.size()));
+  TSound fromFile = LoadSound(path);
+  std::remove(path.c_str());
+  ASSERT_TRUE(fromFile);
+  EXPECT_EQ(fromFile->samples.size(), sound_->samples.size());
+  EXPECT_FALSE(LoadSound(path));
+}
+
+TEST_F(AudioTest, ChannelPlaysForTheSoundsLengthOfResumedTime) {
+  TChannel ch = CueSound(sound_);
+  ASSERT_TRUE(ch);
+  EXPECT_FALSE(ChannelPlaying(ch));  // cued paused
+  headless::AdvanceClock(5000);
+  EXPECT_FALSE(ChannelPlaying(ch));  // paused time does not count
+  SetChannelVolume(ch, 0.8);
+  ResumeChannel(ch);
+  EXPECT_TRUE(ChannelPlaying(ch));
+  headless::AdvanceClock(300);
+  PauseChannel(ch);
+  EXPECT_FALSE(ChannelPlaying(ch));
+  headless::AdvanceClock(10000);
+  ResumeChannel(ch);
+  ResumeChannel(ch);  // a second resume changes nothing
+  headless::AdvanceClock(198);
+  EXPECT_TRUE(ChannelPlaying(ch));
+  headless::AdvanceClock(3);
+  EXPECT_FALSE(ChannelPlaying(ch));  // 300 + 201 ms > 500 ms
+}
+
+TEST_F(AudioTest, LoopingNeverEndsAndStopIsFinal) {
+  auto looping = LoadSoundFromMemory(ogg_.data(), ogg_.size(), SOUND_LOOP);
+  TChannel loop = PlaySound(looping);
+  headless::AdvanceClock(600000);
+  EXPECT_TRUE(ChannelPlaying(loop));
+  StopChannel(loop);
+  EXPECT_FALSE(ChannelPlaying(loop));
+  ResumeChannel(loop);
+  EXPECT_FALSE(ChannelPlaying(loop));
+
+  TChannel once = PlaySound(sound_);
+  EXPECT_TRUE(ChannelPlaying(once));
+  StopChannel(once);
+  EXPECT_FALSE(ChannelPlaying(once));
+}
+
+TEST_F(AudioTest, VolumeIsClampedToFullAndSilent) {
+  TChannel ch = CueSound(sound_);
+  for (auto [asked, kept] : {std::pair{0.5, 0.5}, {2.0, 1.0}, {-1.0, 0.0}, {1.0, 1.0}}) {
+    SetChannelVolume(ch, asked);
+    EXPECT_EQ(ch->state->volume, kept) << asked;
+  }
+}
+
+TEST_F(AudioTest, DroppingTheLastReferenceStopsTheChannel) {
+  TChannel ch = PlaySound(sound_);
+  std::weak_ptr<Channel::State> state = ch->state;
+  ch.reset();
+  EXPECT_TRUE(state.expired());  // the mixer let go of it too
+
+  TChannel paused = CueSound(sound_);
+  state = paused->state;
+  paused.reset();
+  EXPECT_TRUE(state.expired());
+}
+
+TEST_F(AudioTest, ResetStopsEveryChannel) {
+  TChannel a = PlaySound(sound_);
+  TChannel b = CueSound(sound_);
+  headless::Reset();
+  EXPECT_FALSE(ChannelPlaying(a));
+  ResumeChannel(b);
+  EXPECT_FALSE(ChannelPlaying(b));
+}
+
+TEST(AudioNull, EveryOperationAcceptsNothing) {
+  TSound none;
+  TChannel nothing = CueSound(none);
+  EXPECT_FALSE(nothing);
+  EXPECT_FALSE(PlaySound(none));
+  SetChannelVolume(nothing, 1.0);
+  ResumeChannel(nothing);
+  PauseChannel(nothing);
+  StopChannel(nothing);
+  EXPECT_FALSE(ChannelPlaying(nothing));
+  EXPECT_FALSE(LoadSound(""));
+  EXPECT_FALSE(LoadSound("/no/such/file.ogg"));
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "main/globals.h"
+#include "platform/platform.h"
+#include "records/data_files.h"
+#include "records/key_file.h"
+#include "temp_folder.h"
+
+namespace {
+
+using namespace std::string_literals;
+using records_test::CrLf;
+using records_test::Exists;
+using records_test::NoNewFiles;
+using records_test::ReadBytes;
+using records_test::TempFolder;
+using records_test::WriteBytes;
+
+using Keys = std::array<int, 7>;
+
+void SetKeys(const Keys& k) {
+  TeclaUp = k[0], TeclaDown = k[1], TeclaLeft = k[2], Teclaright = k[3];
+  disparo1 = k[4], disparo2 = k[5], disparo3 = k[6];
+}
+Keys CurrentKeys() { return {TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}; }
+
+// Start from codes that no file case produces, so "unchanged" is visible.
+const Keys kBefore = {101, 102, 103, 104, 105, 106, 107};
+
+struct KeyFileTest : testing::Test {
+  void SetUp() override { SetKeys(kBefore); }
+  void TearDown() override { ResetProgramGlobals(); }
+  TempFolder dir;
+};
+
+TEST_F(KeyFileTest, ReadsGroupsOfSevenByTheGroupingRule) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Keys expected;
+  } cases[] = {
+      {"seven lines", CrLf({"38", "40", "37", "39", "32", "165", "80"}), {38, 40, 37, 39, 32, 165, 80}},
+      {"fourteen lines: the last group wins",
+       CrLf({"1", "2", "3", "4", "5", "6", "7", "81", "82", "83", "84", "85", "86", "87"}),
+       {81, 82, 83, 84, 85, 86, 87}},
+      {"ten lines: a short last group zeroes the rest",
+       CrLf({"1", "2", "3", "4", "5", "6", "7", "65", "66", "67"}),
+       {65, 66, 67, 0, 0, 0, 0}},
+      {"seven lines and one empty line", CrLf({"1", "2", "3", "4", "5", "6", "7", ""}), {0, 0, 0, 0, 0, 0, 0}},
+      {"empty file changes nothing", "", kBefore},
+      {"signs, blanks, base 16, letters",
+       CrLf({" 39", "+40", "$26", "ABC", "-5", "%101", "12xyz"}),
+       {39, 40, 38, 0, -5, 5, 12}},
+      {"zero and a big code are kept as they are", CrLf({"0", "99999", "37", "39", "32", "165", "80"}),
+       {0, 99999, 37, 39, 32, 165, 80}},
+      {"LF only and no final line end", "38\n40\n37\n39\n32\n165\n80", {38, 40, 37, 39, 32, 165, 80}},
+      {"a zero byte ends a line", "38\0" "40\r\n37\r\n39\r\n32\r\n165\r\n80\r\n"s,
+       {38, 40, 37, 39, 32, 165, 80}},
+  };
+  std::filesystem::create_directory(dir.at("gamedata"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetKeys(kBefore);
+    WriteBytes(dir.at("gamedata/cfg.bin"), c.bytes);
+    LeerFicheroTeclas();
+    EXPECT_EQ(CurrentKeys(), c.expected);
+  }
+}
+
+TEST_F(KeyFileTest, MissingFileOrFolderChangesNothing) {
+  LeerFicheroTeclas();
+  EXPECT_EQ(CurrentKeys(), kBefore);
+  std::filesystem::create_directory(dir.at("gamedata"));
+  LeerFicheroTeclas();
+  EXPECT_EQ(CurrentKeys(), kBefore);
+}
+
+TEST_F(KeyFileTest, SavedKeysReadBackAndAFirstRunMakesTheFolder) {
+  SetKeys({87, 83, 65, 68, 13, 161, 27});
+  ASSERT_TRUE(GuardarTeclas());  // no data folder yet: it is made on the way
+  EXPECT_EQ(ReadBytes(dir.at("gamedata/cfg.bin")), CrLf({"87", "83", "65", "68", "13", "161", "27"}));
+  EXPECT_TRUE(Exists(dir.at("gamedata/data1.bin")));
+  SetKeys(kBefore);
+  LeerFicheroTeclas();
+  EXPECT_EQ(CurrentKeys(), (Keys{87, 83, 65, 68, 13, 161, 27}));
+}
+
+TEST_F(KeyFileTest, RewriteReplacesWholeFile) {
+  std::filesystem::create_directory(dir.at("gamedata"));
+  WriteBytes(dir.at("gamedata/cfg.bin"), CrLf({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+  SetKeys({38, 40, 37, 39, 32, 165, 80});
+  ASSERT_TRUE(GuardarTeclas());
+  EXPECT_EQ(ReadBytes(dir.at("gamedata/cfg.bin")), CrLf(DefaultKeyLines()));
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.at("gamedata"))) (void)e, ++entries;
+  EXPECT_EQ(entries, 2);
+}
+
+TEST_F(KeyFileTest, FailedRewriteKeepsTheOldFile) {
+  std::filesystem::create_directory(dir.at("gamedata"));
+  const std::string old = CrLf({"87", "83", "65", "68", "13", "161", "27"});
+  WriteBytes(dir.at("gamedata/cfg.bin"), old);
+  ASSERT_EQ(GenerarFicheros(), 1);  // the score file too, so only the rewrite is left
+  bool written = true;
+  {
+    NoNewFiles locked;
+    written = GuardarTeclas();
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadBytes(dir.at("gamedata/cfg.bin")), old);
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.at("gamedata"))) (void)e, ++entries;
+  EXPECT_EQ(entries, 2);
+}
+
+TEST_F(KeyFileTest, NothingIsWrittenWhereTheFolderCannotBeUsed) {
+  WriteBytes(dir.at("gamedata"), "a file in the folder's place");
+  EXPECT_FALSE(GuardarTeclas());
+  EXPECT_EQ(ReadBytes(dir.at("gamedata")), "a file in the folder's place");
+
+  ASSERT_TRUE(ChangeDir("/proc"));
+  EXPECT_FALSE(GuardarTeclas());
+  EXPECT_FALSE(Exists("/proc/gamedata"));
+  EXPECT_EQ(CurrentKeys(), kBefore);
+}
+
+}  // namespace

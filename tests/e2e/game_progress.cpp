@@ -54,6 +54,7 @@ bool ShipPlaying(const GameScreen& g) { return g.player->estadoPlayer == 2 && g.
 class GameProgress : public testing::Test {
  protected:
   void SetUp() override {
+    RegisterAllEmbeddedFiles();  // the entry does this at start-up
     PlatformInit();
     ResetProgramGlobals();
     FRlogic::Setup();

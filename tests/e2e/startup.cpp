@@ -1,0 +1,156 @@
+// The whole program from its entry: start-up, logo, the main menu and the
+// way out, in a scratch working directory on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "main/globals.h"
+#include "main/program.h"
+#include "platform/close_request.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kF10 = 121;
+
+struct ScratchDir {
+  fs::path old = fs::current_path();
+  fs::path dir;
+  ScratchDir() {
+    char tmpl[] = "/tmp/qo_startup_XXXXXX";
+    dir = mkdtemp(tmpl);
+    fs::current_path(dir);
+  }
+  ~ScratchDir() {
+    fs::current_path(old);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+// Runs ProgramMain with actions at given times (ms after the start) and a
+// check on every presented frame; gives up after a minute of virtual time.
+struct ScriptedRun {
+  std::map<int, std::function<void()>> actions;
+  std::function<void(int frame)> everyFrame;
+  int result = -1;
+  int frames = 0;
+  bool timedOut = false;
+
+  void Run() {
+    const int start = MilliSecs();
+    auto next = actions.begin();
+    headless::SetFlipHook([&](int frame) {
+      ++frames;
+      if (everyFrame) everyFrame(frame);
+      while (next != actions.end() && MilliSecs() - start >= next->first) {
+        next->second();
+        ++next;
+      }
+      if (MilliSecs() - start > 60000) {
+        timedOut = true;
+        throw headless::StopRun{};
+      }
+    });
+    try {
+      result = ProgramMain();
+    } catch (const headless::StopRun&) {
+    }
+    headless::ClearFlipHook();
+  }
+};
+
+// Holds a key for three frames: one step of a menu direction.
+void HoldBriefly(ScriptedRun& run, int at, int code) {
+  run.actions[at] = [code] { headless::KeyPress(code); };
+  run.actions[at + 50] = [code] { headless::KeyRelease(code); };
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Startup : testing::Test {
+  void SetUp() override {
+    headless::Reset();
+    ResetProgramGlobals();
+  }
+  void TearDown() override { headless::Reset(); }
+};
+
+TEST_F(Startup, FirstRunCreatesTheDataFilesAndExitsThroughTheMenu) {
+  ScratchDir scratch;
+  ScriptedRun run;
+  bool checkedFirstFrame = false;
+  run.everyFrame = [&](int) {
+    if (checkedFirstFrame) return;
+    checkedFirstFrame = true;
+    // By the logo's first frame start-up is complete.
+    EXPECT_EQ(WindowTitle, "Quorvex Onslaught");
+    EXPECT_TRUE(GraphicsOpen());
+    EXPECT_EQ(ModoVentana, 0);  // opened full screen
+    EXPECT_EQ(cdrom, 0);
+    EXPECT_TRUE(fs::is_regular_file(scratch.dir / "gamedata" / "cfg.bin"));
+    EXPECT_TRUE(fs::is_regular_file(scratch.dir / "gamedata" / "data1.bin"));
+    EXPECT_FALSE(fs::exists(scratch.dir / "testinit.bin"));
+  };
+  HoldBriefly(run, 13000, DEFAULT_UP);  // "Start Game" wraps up to "Exit Game"
+  run.actions[13500] = [] { headless::KeyTap(DEFAULT_BUTTON1); };
+  run.Run();
+
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_TRUE(checkedFirstFrame);
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(SalirAlSistema, 1);
+  EXPECT_FALSE(GraphicsOpen());
+  EXPECT_EQ(ReadAll(scratch.dir / "gamedata" / "cfg.bin"), "38\r\n40\r\n37\r\n39\r\n32\r\n165\r\n80\r\n");
+  EXPECT_EQ(TeclaUp, 38);
+  EXPECT_EQ(disparo3, 80);
+}
+
+TEST_F(Startup, ReadsThePreparedKeysSwitchesTheDisplayAndIgnoresAClose) {
+  ScratchDir scratch;
+  fs::create_directory(scratch.dir / "gamedata");
+  {
+    // Two groups: the last one wins.
+    std::ofstream keys(scratch.dir / "gamedata" / "cfg.bin", std::ios::binary);
+    keys << "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n 87\r\n+83\r\n$41\r\n68\r\n13\r\n16\r\nP\r\n";
+  }
+  ScriptedRun run;
+  std::vector<int> modes;
+  run.actions[11000] = [&] {
+    modes.push_back(ModoVentana);
+    headless::KeyTap(kF10);
+  };
+  run.actions[11500] = [&] {
+    modes.push_back(ModoVentana);
+    EXPECT_TRUE(GraphicsOpen());
+    headless::KeyTap(kF10);
+  };
+  run.actions[12000] = [&] { modes.push_back(ModoVentana); };
+  // In the logo and in the menu: the only way out is the exit screen.
+  run.actions[5000] = [] { headless::PushCloseRequest(); };
+  run.actions[12500] = [] { headless::PushCloseRequest(); };
+  HoldBriefly(run, 13000, 87);
+  run.actions[13500] = [] { headless::KeyTap(13); };
+  run.Run();
+
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ((std::vector<int>{TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}),
+            (std::vector<int>{87, 83, 65, 68, 13, 16, 0}));
+  EXPECT_EQ(modes, (std::vector<int>{0, 1, 0}));
+  EXPECT_TRUE(fs::is_regular_file(scratch.dir / "gamedata" / "data1.bin"));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "game/side_panel.h"
 #include "platform/headless.h"
@@ -42,4 +43,90 @@ TEST(SidePanel, SlotGlowStepsOncePerFrameAndTurnsPastItsLimit) {
   p.DibujarEscudo();
   p.DibujarNodata();
   EXPECT_EQ(p.ValorVariable, before + 1);
+}
+
+namespace {
+
+// Digit strip whose cells are lit only in their leftmost pixels, so every
+// drawn digit leaves a thin bright column at its x.
+TImage MarkedDigits() {
+  auto img = std::make_shared<Image>();
+  img->width = 120;
+  img->height = 192;
+  img->cellWidth = 40;
+  img->cellHeight = 48;
+  img->cellCount = 12;
+  img->hasAlpha = true;
+  img->rgba.assign(size_t(img->width) * img->height * 4, 0);
+  for (int y = 0; y < img->height; ++y)
+    for (int x = 0; x < img->width; ++x)
+      if (x % 40 < 3) {
+        uint8_t* px = &img->rgba[(size_t(y) * img->width + x) * 4];
+        px[0] = px[1] = px[2] = px[3] = 255;
+      }
+  return img;
+}
+
+int Red(int x, int y) { return int((headless::BackBufferPixel(x, y) >> 16) & 0xFF); }
+
+class SidePanelDrawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformInit();
+    Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
+    panel.Ipanel = panel.rejilla = panel.nodata = panel.BonusImgP = nullptr;
+    panel.Inumeros = MarkedDigits();
+  }
+  void TearDown() override { headless::Reset(); }
+  TPanel panel;
+};
+
+}  // namespace
+
+TEST_F(SidePanelDrawing, DigitsSitRightAlignedOverTheirUnlitEights) {
+  struct Case {
+    int score, level;
+    std::vector<int> litScoreX, ghostOnlyScoreX, litLevelX, ghostOnlyLevelX;
+  } cases[] = {
+      {950, 12, {592, 602, 612}, {582, 523}, {550, 563}, {537}},
+      {0, 7, {612}, {602, 592}, {563}, {537, 550}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    Cls();
+    // The shake offset must not move the panel.
+    SetOrigin(3, 3);
+    PanelReading r;
+    r.puntos = c.score;
+    r.Level = c.level;
+    panel.Render(r);
+    const int scoreY = 155, levelY = 65;
+    for (int x : c.litScoreX) EXPECT_GT(Red(x, scoreY), 80) << x;
+    for (int x : c.ghostOnlyScoreX) {
+      EXPECT_GT(Red(x, scoreY), 10) << x;
+      EXPECT_LT(Red(x, scoreY), 60) << x;
+    }
+    for (int x : c.litLevelX) EXPECT_GT(Red(x, levelY), 120) << x;
+    for (int x : c.ghostOnlyLevelX) EXPECT_LT(Red(x, levelY), 60) << x;
+    double ox, oy;
+    GetOrigin(ox, oy);
+    EXPECT_EQ(ox, 0);
+    EXPECT_EQ(oy, 0);
+  }
+}
+
+TEST_F(SidePanelDrawing, VeilBlackensTheWholeScreenOnceTheGameIsLost) {
+  PanelReading r;
+  r.puntos = 950;
+  Cls();
+  panel.Render(r);
+  ASSERT_GT(Red(612, 155), 80);
+  panel.Quitar = 1;
+  for (int i = 0; i < 5; ++i) panel.update();  // black from the fourth step on
+  Cls();
+  SetColor(255, 255, 255);
+  DrawRect(0, 0, 640, 480);  // a lit playfield beneath
+  panel.Render(r);
+  EXPECT_EQ(Red(612, 155), 0);
+  EXPECT_EQ(Red(100, 100), 0);
 }

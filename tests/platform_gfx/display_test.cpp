@@ -1,6 +1,8 @@
 // The display, the drawing state and Flip in test mode.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -55,6 +57,85 @@ TEST_F(Display, FlipPresentsTheBackBufferAndAdvancesTheClock) {
   EXPECT_EQ(frame[59 * 640 + 40], 0xFF000000u);
   EXPECT_EQ(MilliSecs() - before, 17);
   EXPECT_EQ(headless::FrameCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Display, FlipAdvancesTheVirtualClockFiftyMsPerThreeFrames) {
+  std::vector<int> steps;
+  int last = MilliSecs();
+  EXPECT_EQ(last, 1000);
+  for (int i = 0; i < 6; ++i) {
+    Flip(i % 2 ? 1 : -1);
+    steps.push_back(MilliSecs() - last);
+    last = MilliSecs();
+  }
+  EXPECT_EQ(steps, (std::vector<int>{17, 16, 17, 17, 16, 17}));
+  EXPECT_EQ(headless::FrameCount(), 6);
+  EndGraphics();
+  Flip(0);  // no display: still a frame of time
+  EXPECT_EQ(MilliSecs(), 1117);
+  headless::Reset();
+  EXPECT_EQ(MilliSecs(), 1000);
+  EXPECT_EQ(headless::FrameCount(), 0);
+}
+
+TEST_F(Display, TheHookSeesEveryFrameAndCanEndARun) {
+  std::vector<int> seen;
+  headless::SetFlipHook([&](int frame) {
+    seen.push_back(frame);
+    if (frame == 4) throw headless::StopRun{};
+  });
+  auto blockingScreen = [] {
+    for (;;) {
+      Cls();
+      Flip(1);
+    }
+  };
+  EXPECT_THROW(blockingScreen(), headless::StopRun);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+  headless::ClearFlipHook();
+  headless::RunFrames(3);
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(headless::FrameCount(), 7);
+}
+
+TEST_F(Display, LastFrameStaysReadableAndSavesAsPng) {
+  SetBlend(SOLIDBLEND);
+  SetColor(0, 128, 255);
+  DrawRect(600, 400, 40, 80);
+  Flip(1);
+  SetColor(255, 0, 0);
+  DrawRect(0, 0, 640, 480);  // the next frame, not presented yet
+  EXPECT_EQ(headless::PresentedPixel(639, 479), 0xFF0080FFu);
+  EXPECT_EQ(headless::PresentedPixel(0, 0), 0xFF000000u);
+  EndGraphics();
+  auto frame = headless::ReadBackBuffer();
+  ASSERT_EQ(frame.size(), 640u * 480u);
+  EXPECT_EQ(frame[479 * 640 + 639], 0xFF0080FFu);
+
+  std::string path = testing::TempDir() + "p1_shot.png";
+  ASSERT_TRUE(headless::SaveScreenshot(path));
+  TImage shot = LoadImage(path, 0);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 640);
+  EXPECT_EQ(shot->CellPixel(0, 639, 479), 0xFF0080FFu);
+  EXPECT_EQ(shot->CellPixel(0, 0, 0), 0xFF000000u);
+  std::remove(path.c_str());
+  EXPECT_FALSE(headless::SaveScreenshot("/nonexistent-folder/shot.png"));
+}
+
+TEST_F(Display, FullScreenKeepsTheLogicalSize) {
+  ASSERT_EQ(Graphics(640, 480, 32, 60, 6), 1);
+  EXPECT_TRUE(GraphicsOpen());
+  SetBlend(SOLIDBLEND);
+  DrawRect(639, 479, 1, 1);
+  Flip(1);
+  EXPECT_EQ(headless::ReadBackBuffer().size(), 640u * 480u);
+  EXPECT_EQ(headless::PresentedPixel(639, 479), 0xFFFFFFFFu);
+  EXPECT_EQ(headless::PresentedPixel(638, 479), 0xFF000000u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "effects/frlogic.h"
 #include "frontend/screens.h"
+#include "game/game_screen.h"
 #include "game/particles.h"
 #include "main/globals.h"
 #include "main/logo.h"
@@ -31,8 +32,7 @@ void RunStateLoop(const std::shared_ptr<TtablaDeScores>& Score) {
         ConfigureKey();
         break;
       case 3:
-        // TODO(eff): StartGame(Score) once the game screen lands.
-        EstadodeJuego = 1;
+        StartGame(Score);
         break;
       case 4:
         Options();

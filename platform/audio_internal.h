@@ -30,6 +30,11 @@ std::mutex& Lock();
 void StartMixing(const std::shared_ptr<Channel::State>& state);
 void StopMixing(const Channel::State* state);
 void StopMixingAll();
+// Mixes the next `frames` frames of every playing channel into `out`
+// (`channels` interleaved copies of the mono mix). The device callback calls
+// it; tests call it with the device closed.
+void Mix(int16_t* out, int frames, int channels);
+int MixingCount();
 bool DeviceOpen();
 int DeviceRate();
 

@@ -15,7 +15,7 @@ namespace {
 
 std::mutex mixLock;
 std::vector<std::shared_ptr<Channel::State>> mixing;  // guarded by mixLock
-std::vector<int32_t> mixBuffer;                        // mixer thread only
+std::vector<int32_t> mixBuffer;                        // the mixing thread's only
 
 SDL_AudioDeviceID device = 0;
 int deviceRate = 44100;
@@ -50,21 +50,8 @@ bool MixChannel(Channel::State& s, int32_t* out, int frames) {
 }
 
 void Callback(void*, Uint8* stream, int length) {
-  const int frames = length / int(sizeof(int16_t)) / deviceChannels;
-  mixBuffer.assign(size_t(frames), 0);
-  {
-    std::lock_guard<std::mutex> hold(mixLock);
-    std::erase_if(mixing, [&](const std::shared_ptr<Channel::State>& s) {
-      if (s->stopped || !s->sound) return true;
-      if (s->paused) return false;
-      return !MixChannel(*s, mixBuffer.data(), frames);
-    });
-  }
-  auto* out = reinterpret_cast<int16_t*>(stream);
-  for (int i = 0; i < frames; ++i) {
-    const int16_t v = int16_t(std::clamp(mixBuffer[size_t(i)], -32768, 32767));
-    for (int c = 0; c < deviceChannels; ++c) *out++ = v;
-  }
+  audio_internal::Mix(reinterpret_cast<int16_t*>(stream), length / int(sizeof(int16_t)) / deviceChannels,
+                      deviceChannels);
 }
 
 bool OpenDevice() {
@@ -99,6 +86,27 @@ void StopMixing(const Channel::State* state) {
 }
 
 void StopMixingAll() { mixing.clear(); }
+
+void Mix(int16_t* out, int frames, int channels) {
+  mixBuffer.assign(size_t(frames), 0);
+  {
+    std::lock_guard<std::mutex> hold(mixLock);
+    std::erase_if(mixing, [&](const std::shared_ptr<Channel::State>& s) {
+      if (s->stopped || !s->sound) return true;
+      if (s->paused) return false;
+      return !MixChannel(*s, mixBuffer.data(), frames);
+    });
+  }
+  for (int i = 0; i < frames; ++i) {
+    const int16_t v = int16_t(std::clamp(mixBuffer[size_t(i)], -32768, 32767));
+    for (int c = 0; c < channels; ++c) *out++ = v;
+  }
+}
+
+int MixingCount() {
+  std::lock_guard<std::mutex> hold(mixLock);
+  return int(mixing.size());
+}
 
 bool DeviceOpen() { return device != 0; }
 int DeviceRate() { return deviceRate; }

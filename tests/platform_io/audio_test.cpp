@@ -8,6 +8,7 @@
 
 #include "platform/audio_internal.h"
 #include "platform/headless.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "tests/platform_io/ogg_maker.h"
 
@@ -146,6 +147,87 @@ TEST_F(AudioTest, ResetStopsEveryChannel) {
   EXPECT_FALSE(ChannelPlaying(a));
   ResumeChannel(b);
   EXPECT_FALSE(ChannelPlaying(b));
+}
+
+// The mixer itself, driven by hand with the device closed so that nothing
+// else pulls samples meanwhile.
+class MixerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformInit();
+    headless::Reset();
+    platform_internal::ShutdownAudio();
+    rate_ = audio_internal::DeviceRate();
+  }
+  void TearDown() override {
+    headless::Reset();
+    platform_internal::InitAudio();
+  }
+  TSound Make(std::vector<int16_t> samples, int rate, bool loop = false) {
+    auto s = std::make_shared<Sound>();
+    s->samples = std::move(samples);
+    s->sampleRate = rate;
+    s->loop = loop;
+    return s;
+  }
+  // `frames` frames of the mix, left channel only (both carry the same).
+  std::vector<int16_t> MixFrames(int frames) {
+    std::vector<int16_t> stereo(size_t(frames) * 2);
+    audio_internal::Mix(stereo.data(), frames, 2);
+    std::vector<int16_t> left;
+    for (int i = 0; i < frames; ++i) {
+      EXPECT_EQ(stereo[size_t(i) * 2], stereo[size_t(i) * 2 + 1]);
+      left.push_back(stereo[size_t(i) * 2]);
+    }
+    return left;
+  }
+  int rate_ = 44100;
+};
+
+using Pcm = std::vector<int16_t>;
+
+TEST_F(MixerTest, SumsChannelsWithTheirVolumeAndClips) {
+  TChannel a = PlaySound(Make(Pcm(4, 10000), rate_));
+  SetChannelVolume(a, 0.5);
+  EXPECT_EQ(MixFrames(2), (Pcm{5000, 5000}));
+  TChannel b = PlaySound(Make(Pcm(4, 30000), rate_));
+  TChannel c = PlaySound(Make(Pcm(4, -30000), rate_));
+  SetChannelVolume(c, 0.0);
+  EXPECT_EQ(MixFrames(2), (Pcm{32767, 32767}));  // 5000 + 30000 clipped
+  EXPECT_EQ(MixFrames(3), (Pcm{30000, 30000, 0}));  // a ended; b and c end after 4 samples
+  EXPECT_EQ(audio_internal::MixingCount(), 0);     // ended channels are dropped
+  EXPECT_TRUE(ChannelPlaying(b));                  // play state follows the clock, not the mixer
+}
+
+TEST_F(MixerTest, PausedChannelsWaitWhereTheyStopped) {
+  TChannel ch = PlaySound(Make(Pcm{100, 200, 300, 400}, rate_));
+  EXPECT_EQ(MixFrames(2), (Pcm{100, 200}));
+  PauseChannel(ch);
+  EXPECT_EQ(MixFrames(2), (Pcm{0, 0}));
+  EXPECT_EQ(audio_internal::MixingCount(), 1);
+  ResumeChannel(ch);
+  EXPECT_EQ(MixFrames(3), (Pcm{300, 400, 0}));
+  TChannel cued = CueSound(Make(Pcm{7, 7}, rate_));  // cued channels are silent
+  EXPECT_EQ(MixFrames(1), (Pcm{0}));
+}
+
+TEST_F(MixerTest, LoopsWrapAndOtherRatesAreResampled) {
+  TChannel loop = PlaySound(Make(Pcm{1000, 2000, 3000}, rate_, true));
+  EXPECT_EQ(MixFrames(7), (Pcm{1000, 2000, 3000, 1000, 2000, 3000, 1000}));
+  StopChannel(loop);
+  EXPECT_EQ(MixFrames(1), (Pcm{0}));
+
+  TChannel half = PlaySound(Make(Pcm{0, 1000, 2000}, rate_ / 2));
+  EXPECT_EQ(MixFrames(7), (Pcm{0, 500, 1000, 1500, 2000, 2000, 0}));
+  TChannel twice = PlaySound(Make(Pcm{0, 1, 2, 3, 4, 5}, rate_ * 2));
+  EXPECT_EQ(MixFrames(4), (Pcm{0, 2, 4, 0}));
+}
+
+TEST_F(MixerTest, DroppedChannelsFallSilentAtOnce) {
+  TChannel ch = PlaySound(Make(Pcm(100, 1234), rate_));
+  EXPECT_EQ(MixFrames(1), (Pcm{1234}));
+  ch.reset();
+  EXPECT_EQ(MixFrames(1), (Pcm{0}));
 }
 
 TEST(AudioNull, EveryOperationAcceptsNothing) {

@@ -5,6 +5,8 @@
 
 #include "effects/frlogic.h"
 #include "game/scenery.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -140,4 +142,68 @@ TEST(Scenery, LevelPicksItsSetByLastDigit) {
   EXPECT_STREQ(SceneryFiles(4).frente, "gfx_fondo\\frente4b.png");
   EXPECT_STREQ(SceneryFiles(9).item, "gfx_fondo\\ItemA9b.png");
   EXPECT_EQ(SceneryFiles(11).fondo, nullptr);
+}
+
+namespace {
+
+TImage Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, int opaqueRows = -1) {
+  auto img = std::make_shared<Image>();
+  img->width = img->cellWidth = w;
+  img->height = img->cellHeight = h;
+  img->hasAlpha = true;
+  img->rgba.assign(size_t(w) * h * 4, 0);
+  for (int y = 0; y < (opaqueRows < 0 ? h : opaqueRows); ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* px = &img->rgba[(size_t(y) * w + x) * 4];
+      px[0] = r, px[1] = g, px[2] = b, px[3] = 255;
+    }
+  return img;
+}
+
+uint32_t Rgb(int x, int y) { return headless::BackBufferPixel(x, y) & 0xFFFFFF; }
+
+}  // namespace
+
+TEST(SceneryDrawing, BackgroundItemsThenForeground) {
+  PlatformInit();
+  Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
+  TImage back = Solid(530, 500, 255, 0, 0);
+  TImage front = Solid(530, 500, 0, 255, 0, 105);  // covers the top 100 rows of the screen
+  TImage rock = Solid(86, 86, 0, 0, 255);
+  FRlogic::Accumulator = 0;
+
+  struct Case {
+    int digit;
+    TImage item;
+    uint32_t atRock;  // colour at the second item's place (400, 200)
+  } cases[] = {
+      {3, rock, 0x0000FF},     // a rock, drawn at its scale
+      {3, nullptr, 0xFF0000},  // no item picture: background and foreground only
+      {1, rock, 0xFF0000},     // set 1 has no item there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.digit);
+    Tescenario s;
+    s.CrearFondoEscenario(c.digit, back, front, c.item);
+    Cls();
+    s.Render();
+    EXPECT_EQ(Rgb(400, 200), c.atRock);
+    EXPECT_EQ(Rgb(400 + 30, 200), 0xFF0000u);  // the rock is 43 units wide at scale 0.5
+    EXPECT_EQ(Rgb(0, 0), 0x00FF00u);           // foreground over everything
+    EXPECT_EQ(Rgb(509, 479), 0xFF0000u);
+  }
+
+  // A star starts from nothing: invisible at the start of its first step.
+  Tescenario stars;
+  stars.CrearFondoEscenario(1, back, nullptr, rock);
+  Cls();
+  stars.Render();
+  EXPECT_EQ(Rgb(270, 230), 0xFF0000u);
+  stars.Update();
+  FRlogic::Accumulator = 124;
+  Cls();
+  stars.Render();
+  EXPECT_NE(Rgb(270, 230), 0xFF0000u);
+  FRlogic::Accumulator = 0;
+  headless::Reset();
 }

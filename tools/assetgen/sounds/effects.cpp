@@ -45,7 +45,7 @@ Buffer Finish(Buffer b, double echoSeconds, double echoFeedback, double echoMix,
 // Noise burst with a falling low-pass, a pitch-dropping thump and crackle.
 Buffer Explosion(double seconds, uint64_t seed, double size) {
   Rng rng(seed);
-  Svf lp, lp2;
+  Svf lp, lp2, crackleTone;
   double phase = 0;
   return Render(seconds, [&, size](double t) {
     double cutoff = Glide(6000.0, 120.0, t, 0.5 * size);
@@ -53,7 +53,9 @@ Buffer Explosion(double seconds, uint64_t seed, double size) {
     double noise = n * AttackDecay(t, 0.002, 0.16 * size) * 1.6;
     phase += Glide(120.0 / size, 35.0, t, 0.25 * size) / kRate;
     double thump = std::sin(kTwoPi * phase) * AttackDecay(t, 0.002, 0.12 * size);
-    double crackle = rng.Uniform() < 0.004 * std::exp(-t / (0.3 * size)) ? rng.Noise() * 0.8 : 0.0;
+    // Sparse debris ticks, softened so they pop rather than click.
+    double tick = rng.Uniform() < 0.004 * std::exp(-t / (0.3 * size)) ? rng.Noise() * 6.0 : 0.0;
+    double crackle = crackleTone.Band(tick, 1800.0, 1.5);
     return SoftClip(1.5 * (noise + thump * 0.9 + crackle));
   });
 }
@@ -118,7 +120,8 @@ Buffer WarningAlarm(double seconds) {
     double s = lp.Low(sq.Next(hz) * 0.5 + tri.Next(hz) * 0.5, 3000.0);
     return s * env;
   });
-  Normalize(b, -1.5);
+  // A steady square tone is loud for its peak; it sits under the action.
+  Normalize(b, -8.0);
   return b;
 }
 
@@ -155,7 +158,7 @@ Buffer SuperLaser(double seconds) {
       double beam = a.Next(hz) * 0.4 + b.Next(hz * 2.01) * 0.3 + c.Next(hz * 0.995) * 0.3;
       double cutoff = 1800.0 + 1400.0 * std::sin(kTwoPi * 9.0 * u);
       beam = lp.Low(beam, cutoff, 3.0);
-      double sizzle = hp.High(rng.Noise(), 5000.0) * 0.25 * (0.6 + 0.4 * std::sin(kTwoPi * 31.0 * u));
+      double sizzle = hp.Band(rng.Noise(), 4500.0, 1.2) * 0.3 * (0.6 + 0.4 * std::sin(kTwoPi * 31.0 * u));
       double env = std::min(1.0, u / 0.01) * (u < 1.4 ? 1.0 : std::max(0.0, 1.0 - (u - 1.4) / 0.7));
       s += (beam + sizzle) * env * (u < 0.08 ? 1.6 : 1.0);
     }

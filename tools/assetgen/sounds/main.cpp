@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   fs::create_directories(work);
 
   using namespace snd;
-  const float fx = 0.4f, music = 0.3f;
+  const float fx = 0.4f, music = 0.4f;
   const std::string workDir = work.string();
   std::vector<Item> items = {
       {"sounds/malopum.ogg", 0.71, EnemyExplosion, fx},

@@ -176,10 +176,13 @@ Song Theme2() {
   s.leadPatch.cutoff = 3500;
   s.leadPatch.vibratoCents = 12;
   s.bassPatch.wave = Wave::Square;
+  s.bassLevel = 0.35;
+  s.leadLevel = 0.5;
   s.bassPatch.cutoff = 300;
   s.bassPatch.envAmount = 2200;
   s.arpPatch.wave = Wave::Saw;
   s.echoSteps = 2;
+  s.reverbSend = 0.25;
   Check(s);
   return s;
 }
@@ -207,7 +210,7 @@ Song Theme3() {
   s.leadPatch.amp = {0.04, 0.3, 0.8, 0.35};
   s.padPatch.cutoff = 900;
   s.reverbSize = 0.95;
-  s.reverbSend = 0.4;
+  s.reverbSend = 0.55;
   s.echoFeedback = 0.45;
   s.duck = 0.3;
   Check(s);
@@ -266,6 +269,7 @@ Song Theme5() {
   s.leadPatch.voices = 2;
   s.leadPatch.detuneCents = 10;
   s.leadPatch.cutoff = 3000;
+  s.leadLevel = 0.6;
   s.bassPatch.cutoff = 350;
   s.echoSteps = 3;
   s.swing = 0.0;
@@ -336,6 +340,9 @@ Song GameOverMusic() {
   s.reverbSend = 0.45;
   s.duck = 0.15;
   s.drumLevel = 0.6;
+  s.bassLevel = 0.35;
+  s.leadLevel = 0.85;
+  s.padLevel = 0.6;
   s.bellTranspose = 0;
   Check(s);
   return s;

@@ -89,7 +89,7 @@ Buffer RenderSong(const Song& song) {
   auto chordAt = [&](int bar) { return ParseChord(song.chords[size_t(bar) % song.chords.size()]); };
   auto velocityOf = [](char c) { return c == 'X' ? 1.0 : c == 'g' ? 0.35 : 0.8; };
 
-  Bus drums(total), reverbSend(total), echoSend(total), ducked(total), lead(total);
+  Bus drums(total), reverbSend(total), echoSend(total), bass(total), arp(total), pad(total), lead(total);
   std::vector<double> kicks;
 
   for (int bar = 0; bar < song.bars; ++bar) {
@@ -157,7 +157,7 @@ Buffer RenderSong(const Song& song) {
         int len = 1;
         while (s + len < int(line.size()) && line[size_t(s + len)] == '-') ++len;
         Buffer b = RenderNote(song.bassPatch, n, len * stepLen * 0.85, s % 4 == 0 ? 1.0 : 0.85, rng.Next());
-        MixInto(ducked.b, b, at(stepTime(bar, s)), song.bassLevel, wrap);
+        MixInto(bass.b, b, at(stepTime(bar, s)), song.bassLevel, wrap);
       }
     }
 
@@ -178,7 +178,7 @@ Buffer RenderSong(const Song& song) {
         while (s + len < int(line.size()) && line[size_t(s + len)] == '-') ++len;
         int n = tones[size_t(c - '0') % tones.size()];
         Buffer b = RenderNote(song.arpPatch, n, len * stepLen * 0.6, s % 4 == 0 ? 1.0 : 0.8, rng.Next());
-        MixInto(ducked.b, b, at(stepTime(bar, s)), song.arpLevel, wrap);
+        MixInto(arp.b, b, at(stepTime(bar, s)), song.arpLevel, wrap);
         MixInto(echoSend.b, b, at(stepTime(bar, s)), song.arpLevel * song.echoSend, wrap);
       }
     }
@@ -197,8 +197,7 @@ Buffer RenderSong(const Song& song) {
         while (n < 55) n += 12;
         while (n > 70) n -= 12;
         Buffer b = RenderNote(song.padPatch, n, len * barLen - 0.05, 0.8, rng.Next());
-        MixInto(ducked.b, b, at(stepTime(bar, 0)), song.padLevel / std::sqrt(double(chord.tones.size())), wrap);
-        MixInto(reverbSend.b, b, at(stepTime(bar, 0)), song.padLevel * 0.5, wrap);
+        MixInto(pad.b, b, at(stepTime(bar, 0)), song.padLevel / std::sqrt(double(chord.tones.size())), wrap);
       }
     }
 
@@ -245,8 +244,11 @@ Buffer RenderSong(const Song& song) {
     }
   }
   for (size_t i = 0; i < total; ++i) {
-    ducked.b[i] *= duckCurve[i];
-    reverbSend.b[i] += float(lead.b[i] * song.reverbSend + ducked.b[i] * song.reverbSend * 0.5);
+    // The bass dips less: it carries the groove.
+    bass.b[i] *= float(1.0 - (1.0 - duckCurve[i]) * 0.5);
+    arp.b[i] *= duckCurve[i];
+    pad.b[i] *= duckCurve[i];
+    reverbSend.b[i] += float((lead.b[i] + arp.b[i] * 0.5 + pad.b[i]) * song.reverbSend);
   }
 
   Echo echo(song.echoSteps * stepLen, song.echoFeedback, 3500.0);
@@ -256,7 +258,10 @@ Buffer RenderSong(const Song& song) {
   Buffer wet = ApplyEffect(reverbSend.b, wrap, [&](double x) { return reverb.Process(x); });
 
   Buffer mix(total);
-  for (size_t i = 0; i < total; ++i) mix[i] = drums.b[i] + ducked.b[i] + lead.b[i] + echoed[i] * 0.6f + wet[i];
+  for (size_t i = 0; i < total; ++i) mix[i] = drums.b[i] + bass.b[i] + arp.b[i] + pad.b[i] + lead.b[i] + echoed[i] * 0.6f + wet[i];
+  // Uneven waveforms leave a little DC; a 20 Hz high-pass removes it.
+  Svf dc;
+  mix = ApplyEffect(mix, wrap, [&](double x) { return dc.High(x, 20.0); });
   // Gentle saturation keeps the drum peaks from setting the level alone.
   Normalize(mix, 0.0);
   for (float& s : mix) s = float(SoftClip(s * 1.3) / std::tanh(1.3));

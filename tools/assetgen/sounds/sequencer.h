@@ -46,8 +46,8 @@ struct Song {
   double duck = 0.45;         // side-chain depth of pad, bass and arp under the kick
 
   // Mix levels.
-  double drumLevel = 0.9, bassLevel = 0.75, arpLevel = 0.35, padLevel = 0.35, leadLevel = 0.5, bellLevel = 0.25;
-  double echoSend = 0.3, reverbSend = 0.25, echoFeedback = 0.35, reverbSize = 0.8;
+  double drumLevel = 0.9, bassLevel = 0.5, arpLevel = 0.35, padLevel = 0.45, leadLevel = 0.75, bellLevel = 0.25;
+  double echoSend = 0.3, reverbSend = 0.4, echoFeedback = 0.35, reverbSize = 0.8;
   double echoSteps = 3;       // echo time in 16ths (3 = dotted eighth)
 };
 

@@ -139,6 +139,9 @@ Buffer GameOverVoice(double seconds, const std::string& workDir) {
   Buffer e = ApplyEffect(out, false, [&](double x) { return echo.Process(x); });
   Buffer w = ApplyEffect(out, false, [&](double x) { return rv.Process(x); });
   for (size_t i = 0; i < out.size(); ++i) out[i] += e[i] * 0.35f + w[i] * 0.5f;
+  // Speech peaks far above its body; saturating them brings the words forward.
+  Normalize(out, 0.0);
+  for (float& x : out) x = float(SoftClip(x * 3.0));
   FadeEdges(out, 0.002, 0.2);
   Normalize(out, -1.5);
   return out;

@@ -52,6 +52,9 @@ struct ScriptedRun {
     headless::SetFlipHook([&](int frame) {
       ++frames;
       if (everyFrame) everyFrame(frame);
+      // Long frames through most of the logo keep the run short; the logo
+      // takes the same time at any frame rate.
+      if (MilliSecs() - start < 9000) headless::AdvanceClock(100);
       while (next != actions.end() && MilliSecs() - start >= next->first) {
         next->second();
         ++next;
@@ -104,8 +107,8 @@ TEST_F(Startup, FirstRunCreatesTheDataFilesAndExitsThroughTheMenu) {
     EXPECT_TRUE(fs::is_regular_file(scratch.dir / "gamedata" / "data1.bin"));
     EXPECT_FALSE(fs::exists(scratch.dir / "testinit.bin"));
   };
-  HoldBriefly(run, 13000, DEFAULT_UP);  // "Start Game" wraps up to "Exit Game"
-  run.actions[13500] = [] { headless::KeyTap(DEFAULT_BUTTON1); };
+  HoldBriefly(run, 10700, DEFAULT_UP);  // "Start Game" wraps up to "Exit Game"
+  run.actions[11700] = [] { headless::KeyTap(DEFAULT_BUTTON1); };
   run.Run();
 
   EXPECT_FALSE(run.timedOut);
@@ -128,21 +131,21 @@ TEST_F(Startup, ReadsThePreparedKeysSwitchesTheDisplayAndIgnoresAClose) {
   }
   ScriptedRun run;
   std::vector<int> modes;
-  run.actions[11000] = [&] {
+  run.actions[10300] = [&] {
     modes.push_back(ModoVentana);
     headless::KeyTap(kF10);
   };
-  run.actions[11500] = [&] {
+  run.actions[10600] = [&] {
     modes.push_back(ModoVentana);
     EXPECT_TRUE(GraphicsOpen());
     headless::KeyTap(kF10);
   };
-  run.actions[12000] = [&] { modes.push_back(ModoVentana); };
+  run.actions[10900] = [&] { modes.push_back(ModoVentana); };
   // In the logo and in the menu: the only way out is the exit screen.
   run.actions[5000] = [] { headless::PushCloseRequest(); };
-  run.actions[12500] = [] { headless::PushCloseRequest(); };
-  HoldBriefly(run, 13000, 87);
-  run.actions[13500] = [] { headless::KeyTap(13); };
+  run.actions[11000] = [] { headless::PushCloseRequest(); };
+  HoldBriefly(run, 10700, 87);
+  run.actions[11700] = [] { headless::KeyTap(13); };  // the opening fade has ended
   run.Run();
 
   EXPECT_FALSE(run.timedOut);

@@ -120,7 +120,10 @@ TEST_F(LogoScreen, RunsItsTimelineAtAnyFrameRate) {
     EXPECT_EQ(StepsBetween(run, coverFrame + 1, last), 18);
     EXPECT_EQ(run.frames[last].brightness, 0u);
     EXPECT_EQ(run.frames[last].tick, 1);
-    // The last pause presents nothing for 250 ms.
+    // Neither pause presents a frame: the first comes one frame after the
+    // first 250 ms, and nothing follows the last for 250 ms.
+    EXPECT_GE(run.frames[0].time - run.started, 251 + 16);
+    EXPECT_LE(run.frames[0].time - run.started, 251 + 17);
     EXPECT_EQ(run.ended - run.frames[last].time - extra, 251);
     if (extra == 0) {
       EXPECT_GE(run.ended - run.started, 9600);

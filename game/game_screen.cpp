@@ -149,30 +149,6 @@ void GameScreen::SetUp() {
   FiltroFUndido = 1;
 }
 
-void GameScreen::StandInWaveChange() {
-  if (!oleada->listaEnemigos->IsEmpty() || player->lives <= 0 || player->x <= 0 || Terremoto->Sacudir != 0) return;
-  Nivel->Update(*MensajeFinal);
-  if (Nivel->wave == 1) {
-    sprites = spritesw1;
-    municion->ListaDisparos->ForEach([&](const std::shared_ptr<Tbala>& b) {
-      if (b->BalaFrame < 4)
-        Tparticulas::crearParticula(TrozoNave, b->BalaX, FRlogic::Between(b->BalaY, b->OldY), 15, 80, 200, 40, 10, 5,
-                                    35, 17, 90, 100, 0, 4, 2, 255, 176, 85, 0, 0);
-    });
-    municion->ListaDisparos->Clear();
-  } else {
-    sprites = Nivel->wave == 2 ? spritesw2 : spritesw3;
-  }
-  oleada->listaEnemigos->Clear();
-  oleada->Iniciar();
-  oleada->Crear(sprites, SndMaloPum);
-  oleada->EstadoInGame = 4;
-  oleada->Transparentar = 0;
-  Nivel->LevelIndex = SceneryDigit(Nivel->Level);
-  oleada->lowestRowLine = 0;
-  ResetCollisions(0);
-}
-
 void GameScreen::LogicStep() {
   MusicVolumeStep(*this);
   if (FadeInGame->faderActivo == 1 && MilliSecs() > MascaraFader) FadeInGame->updateFader();

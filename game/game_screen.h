@@ -93,9 +93,6 @@ struct GameScreen {
   void LogicStep();
   void DrawPlayfield();
   void EndOfGame();
-  // Until the wave logic lands: a cleared wave advances the counter and the
-  // formation is rebuilt with the sheet of the new wave.
-  void StandInWaveChange();
 };
 
 // The game running now (null outside StartGame): tests and tools look at it

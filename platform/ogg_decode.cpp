@@ -55,6 +55,8 @@ TSound DecodeOggVorbis(const uint8_t* data, size_t size, bool loop) {
   auto sound = std::make_shared<Sound>();
   sound->sampleRate = int(info->rate);
   sound->loop = loop;
+  const ogg_int64_t total = ov_pcm_total(&file, -1);
+  if (total > 0 && total < (ogg_int64_t(1) << 27)) sound->samples.reserve(size_t(total));
 
   // ov_read_float hands us planar samples of the current link, so a change
   // in channel count between chained links is handled too.

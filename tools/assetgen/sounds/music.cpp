@@ -37,6 +37,7 @@ std::map<char, std::string> BassLines() {
   return {
       {'r', "R---------------"}, {'o', "R-O-R-O-R-O-R-O-"}, {'s', "RRRRRRRRRRRRRRRR"},
       {'p', "R-----R-R-----O-"}, {'e', "R---------------"}, {'w', "R-----5-R---3-5-"},
+      {'g', "R-RRR-RRR-RRR-RO"},
   };
 }
 
@@ -141,7 +142,7 @@ Song Theme1() {
       {'k', "a5:16"},
   };
   s.lead = "....abcdabcefghifghjabdk";
-  s.bell = "............fghifghj....";
+  s.bell = "............fghifghjabdk";
   s.drums = "iikfCFFFFFFfDBBBBBBfCFFe";
   s.bass = "..rroooooooossssssssoooe";
   s.arp = "aaaaaaaaaaaaaaaaaaaaaaa.";
@@ -165,7 +166,7 @@ Song Theme2() {
       {'m', "e6:16"},
   };
   s.lead = "....abcdabcdefghijklabcdabcm";
-  s.bell = "............efghijkl........";
+  s.bell = "............efghijkl....abcm";
   s.drums = "kkkfCFFFFFFfDSSSSSSfCFFFFFFe";
   s.bass = std::string(12, 's') + std::string(8, 'o') + std::string(7, 's') + "e";
   s.arp = "..aabbbbbbbbaaaaaaaabbbbbbb.";
@@ -232,9 +233,9 @@ Song Theme4() {
       {'m', "f#5:16"},
   };
   s.lead = "..abcdabcdefghijklabcdabdm";
-  s.bell = "..........efghijkl........";
+  s.bell = "..........efghijkl....abdm";
   s.drums = "kfCFFFFFFfDBBBBBBfCFFFFFFe";
-  s.bass = "rroooooooooooooooooooooooe";
+  s.bass = "rroooooooowwwwwwwwoooooooe";
   s.arp = "bbaaaaaaaabbbbbbbbaaaaaaa.";
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXXXX";
   s.arpPatch.wave = Wave::Pulse25;
@@ -260,9 +261,9 @@ Song Theme5() {
       {'m', "c6:16"},
   };
   s.lead = "....abcdabcdefghijkl....abcdlm";
-  s.bell = "............efghijklnopq......";
+  s.bell = "............efghijklnopq..cdlm";
   s.drums = "kkkfCSSSSSSfDSSSSSSfhhhfCSSSSe";
-  s.bass = std::string(20, 's') + "rrrr" + "sssss" + "e";
+  s.bass = "ssss" + std::string(8, 'g') + std::string(8, 's') + "rrrr" + "ggggg" + "e";
   s.arp = "aaaabbbbbbbbaaaaaaaaccccbbbbb.";
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
   s.leadPatch.wave = Wave::Square;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -107,9 +108,11 @@ TEST_F(GameProgress, ClearedWavesLeadToNewLevelsWithTheirSceneryAndMusic) {
   bool swappedUnderCover = true, shotFade = false;
   std::shared_ptr<Tescenario> scenery;
   float lastFadeAlfa = 0;
+  TSound music;
+  int stalledAt = -1, backlogTicks = 0;
 
   bool endedByItself = Play(
-      [&](GameScreen& g, int) {
+      [&](GameScreen& g, int frame) {
         if (g.Escenario != scenery) {
           if (scenery) {
             ++swaps;
@@ -120,11 +123,15 @@ TEST_F(GameProgress, ClearedWavesLeadToNewLevelsWithTheirSceneryAndMusic) {
           scenery = g.Escenario;
         }
         if (FRlogic::LogicTick == 1 && g.Fundido->alfa != lastFadeAlfa) ++fadeSteps;
+        // Never more than one step of the fade per frame.
+        EXPECT_LE(std::abs(g.Fundido->alfa - lastFadeAlfa), 0.3f + 1e-4f);
         lastFadeAlfa = g.Fundido->alfa;
+        if (stalledAt >= 0 && FRlogic::LogicTick == 1 && backlogTicks == frame - stalledAt - 1) ++backlogTicks;
         switch (phase) {
           case kWaves:
             if (ShipPlaying(g) && !g.oleada->listaEnemigos->IsEmpty()) {
               if (cleared == 3) {
+                music = g.MusicaSonido;
                 // Three won waves: level 2, wave 1, under the level-change fade.
                 EXPECT_EQ(g.Nivel->Level, 2);
                 EXPECT_EQ(g.Nivel->wave, 1);
@@ -140,6 +147,13 @@ TEST_F(GameProgress, ClearedWavesLeadToNewLevelsWithTheirSceneryAndMusic) {
             }
             break;
           case kLevel2Fade:
+            if (g.MusicaSonido != music && stalledAt < 0 && g.Nivel->LevelCambio == 0) {
+              // The theme was decoded in this frame. Make that frame cost
+              // 400 ms of clock: the backlog must be worked off one step per
+              // frame, with the fade going on as before.
+              stalledAt = frame;
+              headless::AdvanceClock(400);
+            }
             if (!shotFade && g.Fundido->alfa > 0.6f && g.Fundido->direccion > 0) {
               Shot("level_change_darkening");
               shotFade = true;
@@ -148,6 +162,8 @@ TEST_F(GameProgress, ClearedWavesLeadToNewLevelsWithTheirSceneryAndMusic) {
               EXPECT_EQ(fadeSteps, 15);
               EXPECT_GE(swaps, 1);
               EXPECT_LE(swaps, 3);
+              EXPECT_GE(stalledAt, 0);
+              EXPECT_GE(backlogTicks, 3);  // one step on each of the frames that follow
               EXPECT_EQ(g.Nivel->LevelCambio, 0);
               EXPECT_EQ(g.Nivel->LevelIndex, 2);
               EXPECT_EQ(g.Escenario->AnimItems->Count(), 5);
@@ -194,12 +210,12 @@ TEST_F(GameProgress, ClearedWavesLeadToNewLevelsWithTheirSceneryAndMusic) {
 
 TEST_F(GameProgress, FormationInTheZoneCostsALifeAndReplaysTheWave) {
   enum { kWait, kPush, kLetters, kBack } phase = kWait;
-  int lettersAtStart = 0;
+  int lettersAtStart = 0, lostAt = 0;
   float lowestVolume = 1;
   bool ok = false;
   Volumen_Musica = 0.9f;
   Play(
-      [&](GameScreen& g, int) {
+      [&](GameScreen& g, int frame) {
         switch (phase) {
           case kWait:
             if (ShipPlaying(g) && g.oleada->EstadoInGame == 2) phase = kPush;
@@ -213,13 +229,13 @@ TEST_F(GameProgress, FormationInTheZoneCostsALifeAndReplaysTheWave) {
               EXPECT_EQ(g.MensajeFinal->VarID, 2);
               lettersAtStart = g.MensajeFinal->ListaCaracteres->Count();
               EXPECT_EQ(g.oleada->Transparentar, 1);
-              Shot("failed_mission");
+              lostAt = frame;
               phase = kLetters;
             }
             break;
           case kLetters:
             lowestVolume = std::min(lowestVolume, g.VolumenLocal);
-            if (g.MensajeFinal->ListaCaracteres->Count() == 7) Shot("failed_mission_letters");
+            if (frame == lostAt + 30) Shot("failed_mission");
             if (ShipPlaying(g) && !g.oleada->listaEnemigos->IsEmpty()) phase = kBack;
             break;
           case kBack:
@@ -253,9 +269,11 @@ TEST_F(GameProgress, LosingTheLastLifeEndsTheGameWhenTheLettersHaveFaded) {
         lastFrame = frame;
         if (frame == 1) g.player->lives = 1;
         if (!panelShot && ShipPlaying(g) && frame > 200) {
+          if (g.player->puntos == 950) {
+            Shot("side_panel");
+            panelShot = true;
+          }
           g.player->puntos = 950;
-          Shot("side_panel");
-          panelShot = true;
         }
         if (lostAt < 0) {
           if (ShipPlaying(g) && g.oleada->EstadoInGame == 2) g.oleada->lowestRowLine = LIMITE_INVASION + 20;

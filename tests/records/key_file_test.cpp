@@ -13,6 +13,7 @@ namespace {
 using namespace std::string_literals;
 using records_test::CrLf;
 using records_test::Exists;
+using records_test::NoFileGrowth;
 using records_test::NoNewFiles;
 using records_test::ReadBytes;
 using records_test::TempFolder;
@@ -103,16 +104,22 @@ TEST_F(KeyFileTest, FailedRewriteKeepsTheOldFile) {
   const std::string old = CrLf({"87", "83", "65", "68", "13", "161", "27"});
   WriteBytes(dir.at("gamedata/cfg.bin"), old);
   ASSERT_EQ(GenerarFicheros(), 1);  // the score file too, so only the rewrite is left
-  bool written = true;
-  {
-    NoNewFiles locked;
-    written = GuardarTeclas();
+  for (bool createFails : {true, false}) {
+    SCOPED_TRACE(createFails ? "no file can be created" : "no file can grow");
+    bool written = true;
+    if (createFails) {
+      NoNewFiles locked;
+      written = GuardarTeclas();
+    } else {
+      NoFileGrowth full;
+      written = GuardarTeclas();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(dir.at("gamedata/cfg.bin")), old);
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.at("gamedata"))) (void)e, ++entries;
+    EXPECT_EQ(entries, 2);
   }
-  EXPECT_FALSE(written);
-  EXPECT_EQ(ReadBytes(dir.at("gamedata/cfg.bin")), old);
-  int entries = 0;
-  for (auto& e : std::filesystem::directory_iterator(dir.at("gamedata"))) (void)e, ++entries;
-  EXPECT_EQ(entries, 2);
 }
 
 TEST_F(KeyFileTest, NothingIsWrittenWhereTheFolderCannotBeUsed) {

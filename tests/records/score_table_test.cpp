@@ -10,6 +10,7 @@ namespace {
 
 using records_test::CrLf;
 using records_test::Exists;
+using records_test::NoFileGrowth;
 using records_test::NoNewFiles;
 using records_test::ReadBytes;
 using records_test::TempFolder;
@@ -227,17 +228,28 @@ TEST_F(ScoreTableTest, RewrittenFileLoadsBackToTheSameRows) {
 
 TEST_F(ScoreTableTest, AFailedRewriteKeepsTheOldFileAndTheNewRowInMemory) {
   const std::string before = ReadBytes(scoreFile());
-  testing::internal::CaptureStdout();
-  {
-    NoNewFiles locked;
-    table.InsertarRecord("NEW", 90000, 1, 1);
+  for (bool createFails : {true, false}) {
+    SCOPED_TRACE(createFails ? "no file can be created" : "no file can grow");
+    TtablaDeScores t;
+    t.IniciarTabla();
+    t.CargarListaEnScore();
+    if (createFails) {
+      testing::internal::CaptureStdout();  // opens its own file: before the limit
+      {
+        NoNewFiles locked;
+        t.InsertarRecord("NEW", 90000, 1, 1);
+      }
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), "grabando nuevos records\n");
+    } else {
+      NoFileGrowth full;
+      t.InsertarRecord("NEW", 90000, 1, 1);
+    }
+    EXPECT_EQ(ReadBytes(scoreFile()), before);
+    EXPECT_EQ(Rows(t)[0], (Row{"NEW", 90000, 1, 1}));
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.at("gamedata"))) (void)e, ++entries;
+    EXPECT_EQ(entries, 2);
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "grabando nuevos records\n");
-  EXPECT_EQ(ReadBytes(scoreFile()), before);
-  EXPECT_EQ(Rows(table)[0], (Row{"NEW", 90000, 1, 1}));
-  int entries = 0;
-  for (auto& e : std::filesystem::directory_iterator(dir.at("gamedata"))) (void)e, ++entries;
-  EXPECT_EQ(entries, 2);
 }
 
 TEST(ScoreTableUnwritable, ANewRecordStaysInMemoryAndTheLineIsStillPrinted) {

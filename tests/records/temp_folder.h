@@ -2,9 +2,12 @@
 // duration, and small helpers to read and write its files byte for byte.
 #pragma once
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +83,37 @@ class NoNewFiles {
 
  private:
   rlimit saved_{};
+};
+
+// While alive, files can be created but not grow: every write to a regular
+// file fails (EFBIG) as on a full disk. Standard output goes to /dev/null
+// meanwhile, since it may itself be a regular file.
+class NoFileGrowth {
+ public:
+  NoFileGrowth() {
+    std::fflush(stdout);
+    savedOut_ = dup(1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    close(null);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoFileGrowth() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_);
+    std::fflush(stdout);
+    dup2(savedOut_, 1);
+    close(savedOut_);
+  }
+
+ private:
+  int savedOut_ = -1;
+  rlimit saved_{};
+  sighandler_t previous_ = SIG_DFL;
 };
 
 }  // namespace records_test

@@ -124,7 +124,9 @@ Song Base(double seconds, int bars, double tail, bool loop, uint64_t seed) {
 
 void Check(const Song& s) {
   for (const std::string* a : {&s.drums, &s.bass, &s.arp, &s.pad, &s.lead, &s.bell})
-    if (int(a->size()) != s.bars) throw std::runtime_error("arrangement line of the wrong length: " + *a);
+    if (int(a->size()) != s.bars)
+      throw std::runtime_error("arrangement line of the wrong length: " + *a);
+  if (!s.sweep.empty() && int(s.sweep.size()) != s.bars) throw std::runtime_error("sweep line of the wrong length");
   if (int(s.chords.size()) != s.bars) throw std::runtime_error("chord list of the wrong length");
 }
 
@@ -144,6 +146,7 @@ Song Theme1() {
   s.lead = "....abcdabcefghifghjabdk";
   s.bell = "............fghifghjabdk";
   s.drums = "iikfCFFFFFFfDBBBBBBfCFFe";
+  s.sweep = "...r.......r.......r....";
   s.bass = "..rroooooooossssssssoooe";
   s.arp = "aaaaaaaaaaaaaaaaaaaaaaa.";
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXX";
@@ -168,6 +171,7 @@ Song Theme2() {
   s.lead = "....abcdabcdefghijklabcdabcm";
   s.bell = "............efghijkl....abcm";
   s.drums = "kkkfCFFFFFFfDSSSSSSfCFFFFFFe";
+  s.sweep = "...r.......r.......r........";
   s.bass = std::string(12, 's') + std::string(8, 'o') + std::string(7, 's') + "e";
   s.arp = "..aabbbbbbbbaaaaaaaabbbbbbb.";
   s.pad = "....XXXXXXXXXXXXXXXXXXXXXXXX";
@@ -202,6 +206,7 @@ Song Theme3() {
   s.lead = "....abcdefghijklbcdm";
   s.bell = "........efghijkl....";
   s.drums = "..hhHHHHHHHfHHHfHHHe";
+  s.sweep = "...r.......r...r....";
   s.bass = "rrrr" + std::string(15, 'p') + "e";
   s.arp = "aaaacccccccccccccdd.";
   s.pad = "XXXXXXXXXXXXXXXXXXXX";
@@ -235,6 +240,7 @@ Song Theme4() {
   s.lead = "..abcdabcdefghijklabcdabdm";
   s.bell = "..........efghijkl....abdm";
   s.drums = "kfCFFFFFFfDBBBBBBfCFFFFFFe";
+  s.sweep = ".r.......r.......r........";
   s.bass = "rroooooooowwwwwwwwoooooooe";
   s.arp = "bbaaaaaaaabbbbbbbbaaaaaaa.";
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXXXX";
@@ -263,6 +269,7 @@ Song Theme5() {
   s.lead = "....abcdabcdefghijkl....abcdlm";
   s.bell = "............efghijklnopq..cdlm";
   s.drums = "kkkfCSSSSSSfDSSSSSSfhhhfCSSSSe";
+  s.sweep = "...r.......r...........r......";
   s.bass = "ssss" + std::string(8, 'g') + std::string(8, 's') + "rrrr" + "ggggg" + "e";
   s.arp = "aaaabbbbbbbbaaaaaaaaccccbbbbb.";
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
@@ -306,6 +313,7 @@ Song MenuMusic() {
   s.lead = "........abcdabcefghijklm....";
   s.bell = "abcdabce............jklm....";
   s.drums = "iiiiiiifCBBBBBBfDFFFFFFfhhhf";
+  s.sweep = ".......r.......r............";
   s.bass = "rrrrrrrroooooooooooooooowwrr";
   s.arp = "aaaaaaaabbbbbbbbaaaaaaaadddd";
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";

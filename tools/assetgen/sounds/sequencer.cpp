@@ -201,6 +201,21 @@ Buffer RenderSong(const Song& song) {
       }
     }
 
+    // Riser: filtered noise climbing through the bar into the next section.
+    if (charAt(song.sweep, bar) == 'r') {
+      Buffer b(size_t(barLen * kRate));
+      Svf bp;
+      Rng noise(song.seed * 31 + uint64_t(bar));
+      for (size_t i = 0; i < b.size(); ++i) {
+        double x = double(i) / double(b.size());
+        double hz = 300.0 * std::pow(8000.0 / 300.0, x);
+        b[i] = float(bp.Band(noise.Noise(), hz, 1.5) * x * x);
+      }
+      FadeEdges(b, 0.0, 0.01);
+      MixInto(lead.b, b, at(stepTime(bar, 0)), song.sweepLevel, wrap);
+      MixInto(reverbSend.b, b, at(stepTime(bar, 0)), song.sweepLevel, wrap);
+    }
+
     // Melody, on the lead and doubled by the bell.
     for (int which = 0; which < 2; ++which) {
       char mc = charAt(which == 0 ? song.lead : song.bell, bar);

@@ -29,6 +29,8 @@ struct Song {
 
   // Arrangement strings: one character per bar.
   std::string drums, bass, arp, pad, lead, bell;
+  // Noise risers leading into a new section: 'r' rises over the bar. Optional.
+  std::string sweep;
 
   std::map<char, DrumBar> drumBars;
   // Bass steps: 'R' root, 'O' octave up, '5' fifth, '3' third, '-' hold, '.' rest.
@@ -43,7 +45,8 @@ struct Song {
   int arpOctave = 60;         // lowest arp tone lies at or above this
   int bellTranspose = 12;     // the bell doubles the melody this far up
   double padBars = 1.0;       // a pad chord sustains this many bars
-  double duck = 0.45;         // side-chain depth of pad, bass and arp under the kick
+  double duck = 0.45;
+  double sweepLevel = 0.12;         // side-chain depth of pad, bass and arp under the kick
 
   // Mix levels.
   double drumLevel = 0.9, bassLevel = 0.5, arpLevel = 0.35, padLevel = 0.45, leadLevel = 0.75, bellLevel = 0.25;

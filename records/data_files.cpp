@@ -28,7 +28,7 @@ int ExisteCarpeta() {
   // ".." would land somewhere else.
   const std::string home = CurrentDir();
   if (!ChangeDir(".\\gamedata")) return 0;
-  if (!ChangeDir(home)) ChangeDir("..");
+  if (home == "." || !ChangeDir(home)) ChangeDir("..");  // "." : the folder could not be named
   return 1;
 }
 

@@ -223,16 +223,17 @@ Buffer LevelStart(double seconds) {
   pluck.envAmount = 5000;
   pluck.filterDecay = 0.1;
   pluck.amp = {0.003, 0.15, 0.4, 0.1};
-  const double rise[] = {57, 61, 64, 69, 73, 76};
+  // Fourths and fifths only: no third, so it sits over every level's key.
+  const double rise[] = {57, 62, 64, 69, 74, 76};
   for (int i = 0; i < 6; ++i) MixInto(b, RenderNote(pluck, rise[i], 0.08, 0.8, 50 + i), long(i * 0.08 * kRate), 0.4, false);
-  // The arrival chord in A major with a bell on top.
+  // The arrival: an open A chord with a bell on top.
   Patch chord = pluck;
   chord.voices = 4;
   chord.detuneCents = 14;
   chord.filterDecay = 0.4;
   chord.amp = {0.01, 0.3, 0.6, 0.4};
   const long arrive = long(0.5 * kRate);
-  for (int n : {57, 64, 69, 73, 76}) MixInto(b, RenderNote(chord, n, 0.55, 0.9, uint64_t(n)), arrive, 0.25, false);
+  for (int n : {45, 57, 64, 69, 71, 76}) MixInto(b, RenderNote(chord, n, 0.55, 0.9, uint64_t(n)), arrive, 0.25, false);
   MixInto(b, RenderBell(81, 0.9, 1.5, 0.8), arrive, 0.4, false);
   MixInto(b, Crash(0.5, 7), arrive, 0.2, false);
   return Finish(b, 0.12, 0.3, 0.25, 0.35, -1.5);

@@ -7,8 +7,10 @@ Buffer RenderNote(const Patch& p, double midi, double gateSeconds, double veloci
   Buffer out(size_t(len * kRate) + 1);
   Rng rng(seed);
   std::vector<Osc> oscs;
-  std::vector<double> ratio;
+  std::vector<double> ratio, driftRate, driftPhase;
   for (int v = 0; v < p.voices; ++v) {
+    driftRate.push_back(rng.Range(0.15, 0.6));
+    driftPhase.push_back(rng.Range(0.0, kTwoPi));
     oscs.emplace_back(p.wave, rng.Uniform());
     double spread = p.voices > 1 ? (double(v) / (p.voices - 1) - 0.5) * 2.0 : 0.0;
     ratio.push_back(std::pow(2.0, spread * p.detuneCents / 1200.0));
@@ -28,7 +30,12 @@ Buffer RenderNote(const Patch& p, double midi, double gateSeconds, double veloci
     }
     double hz = baseHz * std::pow(2.0, semis / 12.0);
     double s = 0.0;
-    for (size_t v = 0; v < oscs.size(); ++v) s += oscs[v].Next(hz * ratio[v]);
+    for (size_t v = 0; v < oscs.size(); ++v) {
+      double drift = 1.0;
+      if (p.driftCents > 0.0)
+        drift = std::pow(2.0, p.driftCents / 1200.0 * std::sin(kTwoPi * driftRate[v] * t + driftPhase[v]));
+      s += oscs[v].Next(hz * ratio[v] * drift);
+    }
     s *= norm;
     if (p.subLevel > 0.0) s += p.subLevel * sub.Next(hz * 0.5);
     double fenv = std::exp(-t / std::max(0.001, p.filterDecay));

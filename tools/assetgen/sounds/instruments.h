@@ -20,6 +20,7 @@ struct Patch {
   double keyTrack = 0;      // cutoff follows pitch (1 = fully)
   Adsr amp;
   double vibratoHz = 0, vibratoCents = 0, vibratoDelay = 0.2;
+  double driftCents = 0;      // slow independent wander of each oscillator (lushness)
   double glideFromSemis = 0;  // pitch starts this far off and slides in
   double glideTime = 0.03;
   double gain = 1.0;

@@ -84,6 +84,7 @@ Patch PadPatch() {
   p.envAmount = 600;
   p.filterDecay = 1.0;
   p.amp = {0.35, 0.6, 0.8, 0.9};
+  p.driftCents = 7;
   p.gain = 0.6;
   return p;
 }

@@ -104,15 +104,20 @@ SeamReport MeasureSeam(const std::vector<int16_t>& s) {
   return {jump / percentile(h1, n - 1), slope / percentile(h2, n - 2), jump / std::max(1, PeakOf(s))};
 }
 
-// Decoding all of it takes a while under the sanitizers: once per run.
+// Decoding takes a while under the sanitizers: each file once per run, and
+// only when a test needs it.
 class SoundCatalogue : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterAllEmbeddedFiles();
-    for (const CatalogueEntry& e : kCatalogue)
-      loaded_.push_back(LoadSound(std::string("incbin::") + e.name, e.loops ? SOUND_LOOP : 0));
+    loaded_.assign(std::size(kCatalogue), nullptr);
   }
   static void TearDownTestSuite() { loaded_.clear(); }
+  static const TSound& Loaded(size_t i) {
+    if (!loaded_[i])
+      loaded_[i] = LoadSound(std::string("incbin::") + kCatalogue[i].name, kCatalogue[i].loops ? SOUND_LOOP : 0);
+    return loaded_[i];
+  }
   static std::vector<TSound> loaded_;  // in catalogue order
 };
 std::vector<TSound> SoundCatalogue::loaded_;
@@ -128,7 +133,7 @@ TEST_F(SoundCatalogue, EveryFileLoadsMonoAtFullRateWithItsLengthAndHeadroom) {
     EXPECT_EQ(info.channels, 1);
     EXPECT_EQ(info.rate, 44100);
 
-    const TSound& sound = loaded_[i];
+    const TSound& sound = Loaded(i);
     ASSERT_TRUE(sound) << "the game's loader does not decode it";
     EXPECT_EQ(sound->loop, e.loops);
     EXPECT_NEAR(sound->Seconds(), e.seconds, 0.02);
@@ -138,7 +143,7 @@ TEST_F(SoundCatalogue, EveryFileLoadsMonoAtFullRateWithItsLengthAndHeadroom) {
   }
 }
 
-TEST_F(SoundCatalogue, FoldersHoldExactlyTheCatalogue) {
+TEST(SoundFolders, HoldExactlyTheCatalogue) {
   std::set<std::string> expected, found;
   for (const CatalogueEntry& e : kCatalogue) {
     std::string n = e.name;
@@ -156,7 +161,7 @@ TEST_F(SoundCatalogue, LoopingFilesJoinWithoutAClick) {
     const CatalogueEntry& e = kCatalogue[i];
     if (!e.loops) continue;
     SCOPED_TRACE(e.name);
-    const TSound& sound = loaded_[i];
+    const TSound& sound = Loaded(i);
     ASSERT_TRUE(sound);
     ASSERT_GT(sound->samples.size(), 1000u);
     SeamReport r = MeasureSeam(sound->samples);

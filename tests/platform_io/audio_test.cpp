@@ -2,7 +2,13 @@
 // decided by MilliSecs, so these runs are exact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
@@ -228,6 +234,38 @@ TEST_F(MixerTest, DroppedChannelsFallSilentAtOnce) {
   EXPECT_EQ(MixFrames(1), (Pcm{1234}));
   ch.reset();
   EXPECT_EQ(MixFrames(1), (Pcm{0}));
+}
+
+// The whole device path: SDL's disk driver records what our callback mixes.
+TEST_F(MixerTest, TheDeviceCallbackFeedsTheOutput) {
+  const std::string path = std::filesystem::temp_directory_path() / ("qo_mix_out_" + std::to_string(getpid()) + ".raw");
+  std::remove(path.c_str());
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as it can, not real time
+  platform_internal::InitAudio();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(audio_internal::DeviceOpen());
+  TChannel ch = PlaySound(Make(Pcm{1000, -1000}, rate_, true));
+  SetChannelVolume(ch, 0.5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < deadline &&
+         (!std::filesystem::exists(path) || std::filesystem::file_size(path) < 64 * 1024))
+    std::this_thread::yield();
+  platform_internal::ShutdownAudio();
+  unsetenv("SDL_DISKAUDIOFILE");
+  unsetenv("SDL_DISKAUDIODELAY");
+
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::remove(path.c_str());
+  ASSERT_GT(bytes.size(), 0u);
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);  // native-endian S16, as asked
+  // Somewhere in it: stereo frames alternating +500 and -500.
+  const int16_t expect[] = {500, 500, -500, -500, 500, 500, -500, -500};
+  auto found = std::search(samples.begin(), samples.end(), std::begin(expect), std::end(expect));
+  EXPECT_NE(found, samples.end());
 }
 
 TEST(AudioNull, EveryOperationAcceptsNothing) {

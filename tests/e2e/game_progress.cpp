@@ -274,6 +274,8 @@ TEST_F(GameProgress, LosingTheLastLifeEndsTheGameWhenTheLettersHaveFaded) {
             panelShot = true;
           }
           g.player->puntos = 950;
+          g.player->Slot2 = 0;  // eight charge shots stored
+          g.player->ItemsSlot2 = 8;
         }
         if (lostAt < 0) {
           if (ShipPlaying(g) && g.oleada->EstadoInGame == 2) g.oleada->lowestRowLine = LIMITE_INVASION + 20;

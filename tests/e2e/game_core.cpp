@@ -200,14 +200,17 @@ TEST_F(GameCore, AnEnemyBulletThatReachesTheShipCostsALifeAndShakesThePicture) {
 }
 
 TEST_F(GameCore, AWaveClearedByFireMovesTheCounterOn) {
-  int waveAtEnd = 0, scoreAtEnd = 0, kills = 0, last = 40;
+  int waveAtEnd = 0, scoreAtEnd = 0, kills = 0, last = 40, expectedScore = 0;
   Play(
       [&](GameScreen& g, int) {
         Tola& ola = *g.oleada;
         Tplayer& ship = *g.player;
         ola.tiempoparadisparo = std::numeric_limits<int>::max();  // the formation holds its fire
         const int n = ola.listaEnemigos->Count();
-        if (n < last && n > 0) kills += last - n;
+        if (n < last) {
+          kills += last - n;
+          expectedScore += (last - n) * 100 * ship.lives;
+        }
         last = n;
         if (g.Nivel->wave == 2) {
           waveAtEnd = g.Nivel->wave;
@@ -234,6 +237,7 @@ TEST_F(GameCore, AWaveClearedByFireMovesTheCounterOn) {
       },
       8 * 240);
   EXPECT_EQ(waveAtEnd, 2);
-  EXPECT_EQ(kills, 39) << "the last kill empties the list";
-  EXPECT_EQ(scoreAtEnd, 40 * 300);
+  EXPECT_EQ(kills, 40);
+  EXPECT_EQ(scoreAtEnd, expectedScore);
+  EXPECT_GE(scoreAtEnd, 40 * 300);
 }

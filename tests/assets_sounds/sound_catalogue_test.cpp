@@ -138,7 +138,7 @@ TEST_F(SoundCatalogue, EveryFileLoadsMonoAtFullRateWithItsLengthAndHeadroom) {
     EXPECT_EQ(sound->loop, e.loops);
     EXPECT_NEAR(sound->Seconds(), e.seconds, 0.02);
     const int peak = PeakOf(sound->samples);
-    EXPECT_LT(peak, 32767) << "clipped";
+    EXPECT_LE(peak, 29205) << "above -1 dBFS: clipped or too close to it";
     EXPECT_GT(peak, 3276) << "quieter than -20 dBFS: nearly silent";
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -136,6 +137,21 @@ TEST_F(Display, FullScreenKeepsTheLogicalSize) {
   EXPECT_EQ(headless::ReadBackBuffer().size(), 640u * 480u);
   EXPECT_EQ(headless::PresentedPixel(639, 479), 0xFFFFFFFFu);
   EXPECT_EQ(headless::PresentedPixel(638, 479), 0xFF000000u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisplayDeathTest, NoDisplayDeviceEndsWithAMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        PlatformShutdown();
+        setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+        Graphics(640, 480, 32, 60, 6);
+      },
+      testing::ExitedWithCode(1), "cannot open the display");
 }
 
 }  // namespace

@@ -41,4 +41,8 @@ void SetChannelVolume(const TChannel& channel, double volume);  // 1 = full
 void ResumeChannel(const TChannel& channel);
 void PauseChannel(const TChannel& channel);
 void StopChannel(const TChannel& channel);
-bool ChannelPlaying(const TChannel& channel);  // false when paused, stopped or ended
+// False when paused, stopped or ended. A channel has ended once it has been
+// resumed for the sound's length in MilliSecs (paused time not counted), so
+// the answer is the same with or without a device and exact under the test
+// mode's virtual clock. A looping channel never ends.
+bool ChannelPlaying(const TChannel& channel);

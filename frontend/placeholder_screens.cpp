@@ -139,16 +139,7 @@ int Options() {
   return 0;
 }
 
-int ScoreTable(std::shared_ptr<TtablaDeScores>, int) {
-  EstadodeJuego = 1;
-  return 0;
-}
-
 int ExitGame() {
   SalirAlSistema = 1;
   return 0;
 }
-
-int donate() { return 0; }
-
-int noCD() { return 0; }

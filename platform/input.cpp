@@ -19,6 +19,10 @@ struct PressTable {
 };
 
 PressTable keys[input_tables::KEY_COUNT];
+// Set from a focus gain to the end of that poll: SDL reports the keys held
+// at that moment as fresh key-downs right after the focus event, and a key
+// held across a focus change must count only after a new press.
+bool focusJustGained = false;
 PressTable joyButtons[input_tables::JOY_BUTTONS];
 
 void Press(PressTable& t) {
@@ -134,6 +138,7 @@ void PollSystem() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) platform_internal::HandleEvent(event);
   }
+  focusJustGained = false;
   input_tables::ReleaseTappedKeys();
 }
 
@@ -146,16 +151,24 @@ void InitInput() {
 
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
       // Auto-repeat neither counts nor sets the held state again.
-      if (!event.key.repeat) input_tables::KeyDownEvent(input_tables::VirtualKeyOfScancode(event.key.keysym.scancode));
+      if (event.key.repeat) return;
+      const int vk = input_tables::VirtualKeyOfScancode(event.key.keysym.scancode);
+      if (focusJustGained) {
+        if (ValidKey(vk) && vk != 0) keys[vk].ignoreUntilUp = true;
+        return;
+      }
+      input_tables::KeyDownEvent(vk);
       return;
+    }
     case SDL_KEYUP:
       input_tables::KeyUpEvent(input_tables::VirtualKeyOfScancode(event.key.keysym.scancode));
       return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         FlushKeys();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusJustGained = true;
       return;
     default:
       // SDL_QUIT and window close requests are ignored: the game leaves only
@@ -166,6 +179,7 @@ void HandleEvent(const SDL_Event& event) {
 }
 
 void ResetInput() {
+  focusJustGained = false;
   input_tables::ClearKeyTables();
   input_tables::ClearJoyButtons();
   input_tables::ResetScripted();

@@ -111,6 +111,23 @@ TEST_F(InputTest, FocusChangesFlushLikeFlushKeys) {
   }
 }
 
+TEST_F(InputTest, KeysReportedHeldAtFocusGainWaitForANewPress) {
+  // On focus gain SDL reports the keys held at that moment as key-downs.
+  PushFocus(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Push(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+  PollSystem();
+  EXPECT_FALSE(KeyDown(32));
+  EXPECT_EQ(KeyHit(32), 0);
+  Push(SDL_KEYDOWN, SDL_SCANCODE_A);  // a later poll: a real press
+  PollSystem();
+  EXPECT_EQ(KeyHit(65), 1);
+  Push(SDL_KEYUP, SDL_SCANCODE_SPACE);
+  Push(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+  PollSystem();
+  EXPECT_TRUE(KeyDown(32));
+  EXPECT_EQ(KeyHit(32), 1);
+}
+
 TEST_F(InputTest, QuitRequestsAreIgnored) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;

@@ -69,7 +69,10 @@ bool HandleJoystickEvent(const void* raw) {
       OpenFirstJoystick();
       return true;
     case SDL_JOYDEVICEREMOVED:
-      if (e.jdevice.which == instance) CloseJoystick();
+      if (e.jdevice.which == instance) {
+        CloseJoystick();
+        OpenFirstJoystick();  // another pad, if any, becomes joystick 0
+      }
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:

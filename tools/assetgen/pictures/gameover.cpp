@@ -12,7 +12,15 @@ void FondoGameOver(Canvas& c) {
   PaintNebula(c, 66, 18, {0.5, 0.02, 0.1}, {0.25, 0.02, 0.35}, 0.7);
   PaintStars(c, 67, 300, 1.8, 0.8);
   // A dead world low on the horizon, its night side towards us.
-  PaintPlanet(cr, 320, 720, 380, {0.25, 0.05, 0.08}, {0.01, 0.0, 0.01}, {0.9, 0.15, 0.2}, -M_PI / 2);
+  PaintPlanet(cr, 320, 720, 380, {0.12, 0.02, 0.04}, {0.01, 0.0, 0.01}, {0.9, 0.15, 0.2}, M_PI / 2);
+  c.Glow(
+      [](cairo_t* g) {
+        cairo_arc(g, 320, 720, 380, 0, 2 * M_PI);
+        cairo_set_source_rgba(g, 1, 0.2, 0.2, 0.8);
+        cairo_set_line_width(g, 2);
+        cairo_stroke(g);
+      },
+      12, 1.2);
 }
 
 void Ojos(Canvas& c) {

@@ -69,6 +69,97 @@ static void Preview(const Picture& p, const std::string& assets, const std::stri
   view.SavePng(out + "/preview-" + p.name, false);
 }
 
+// The ten scenery sets as the playfield shows them: background and
+// foreground at (-5, -5) over black, clipped to the 510-unit playfield.
+static void ScenerySheet(const std::string& assets, const std::string& out) {
+  const char* fronts[10] = {"frente1", "frente2", "frente3", "frente4b", "frente5c",
+                            "frente6", "frente7b", "frente8", "frente9", "frente10"};
+  Canvas sheet(5 * 515, 2 * 485);
+  cairo_t* cr = sheet.cr();
+  cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+  cairo_paint(cr);
+  for (int i = 0; i < 10; ++i) {
+    const double x0 = (i % 5) * 515, y0 = (i / 5) * 485;
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, 510, 480);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    for (const std::string& name : {"fondo" + std::to_string(i + 1), std::string(fronts[i])}) {
+      cairo_surface_t* img = cairo_image_surface_create_from_png((assets + "/gfx_fondo/" + name + ".png").c_str());
+      cairo_set_source_surface(cr, img, x0 - 5, y0 - 5);
+      cairo_paint(cr);
+      cairo_surface_destroy(img);
+    }
+    cairo_restore(cr);
+  }
+  sheet.SavePng(out + "/scenery-sheet.png", false);
+}
+
+// Menu screens put together the way the screens draw their layers: glows
+// added, titles alpha blended, each at its screen's point and scale.
+namespace {
+struct Layer {
+  const char* name;
+  double x, y, scale;
+  bool centred, additive;
+};
+}  // namespace
+
+static void ScreensSheet(const std::string& assets, const std::string& out) {
+  const std::vector<std::vector<Layer>> screens = {
+      {{"fondomenu", 0, 0, 1, false, false}, {"planetas", 0, 0, 1, false, false},
+       {"estelaTitulo", 320, 140, 0.75, true, true}, {"glintGlow", 320, 140, 0.75, true, true},
+       {"PebbleGlow", 320, 140, 0.75, true, true}, {"titulob", 320, 140, 0.75, true, false},
+       {"marca1", 320, 265, 0.5, true, true}, {"marca2", 320, 265, 0.5, true, true},
+       {"web", 320, 440, 1, true, true}},
+      {{"fondoOptionsb", 0, 0, 1, false, false}, {"optionsEstela1", 80, 20, 1, false, true},
+       {"optionsEstela2", 80, 20, 1, false, true}, {"options", 80, 20, 1, false, false},
+       {"marca1", -10, 165, 1, false, true}, {"marca2", -10, 165, 1, false, true}},
+      {{"keyfondo", 0, 0, 1, false, false}, {"configureKeye1", 80, -30, 1, false, true},
+       {"configureKeye2", 80, -30, 1, false, true}, {"configureKey", 80, -30, 1, false, false},
+       {"allbuttons", 20, 180, 1, false, false}},
+      {{"fondoscore", 0, 0, 1, false, false}, {"beste1", 135, -20, 0.8, false, true},
+       {"beste2", 135, -20, 0.8, false, true}, {"best", 135, -20, 0.8, false, false}},
+      {{"exitFondo", 0, 0, 1, false, false}, {"estelaexitgame", 80, 90, 1, false, true},
+       {"nubeexitgame", 80, 90, 1, false, true}, {"exitgame", 80, 90, 1, false, true},
+       {"exitgamemate", 80, 90, 1, false, false}, {"marca1", 150, 270, 0.5, false, true},
+       {"marca2", 150, 270, 0.5, false, true}},
+      {{"fondoesta", 0, 0, 1, false, false}},
+      {{"fondoGameOver", 0, 0, 1, false, true}, {"ojos", 165, 100, 1, false, true}},
+      {{"donate", 0, 0, 1, false, false}, {"donateo", 320, 350, 1, true, false}, {"exitg", 320, 400, 1, true, false}},
+      {{"sending", 320, 240, 1, true, false}, {"press", 320, 400, 1, true, false}},
+  };
+  Canvas sheet(3 * 645, 3 * 485);
+  cairo_t* cr = sheet.cr();
+  cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+  cairo_paint(cr);
+  for (size_t i = 0; i < screens.size(); ++i) {
+    const double x0 = (i % 3) * 645, y0 = (i / 3) * 485;
+    Canvas screen(640, 480);
+    cairo_t* s = screen.cr();
+    cairo_set_source_rgb(s, 0, 0, 0);
+    cairo_paint(s);
+    for (const Layer& l : screens[i]) {
+      std::string path = assets + "/gfx_menus/" + l.name + ".png";
+      if (!fs::exists(path)) path = assets + "/gfx_gameover/" + l.name + ".png";
+      cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
+      const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+      cairo_save(s);
+      cairo_translate(s, l.x, l.y);
+      cairo_scale(s, l.scale, l.scale);
+      if (l.centred) cairo_translate(s, -w / 2, -h / 2);
+      cairo_set_operator(s, l.additive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+      cairo_set_source_surface(s, img, 0, 0);
+      cairo_paint(s);
+      cairo_restore(s);
+      cairo_surface_destroy(img);
+    }
+    sheet.Paint(screen, x0, y0);
+  }
+  sheet.SavePng(out + "/screens-sheet.png", false);
+}
+
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: make-pictures <assets dir> <out dir> [name filter]\n");
@@ -100,6 +191,8 @@ int main(int argc, char** argv) {
   }
   fs::create_directories(out);
   ContactSheet(pics, assets, out);
+  ScenerySheet(assets, out);
+  ScreensSheet(assets, out);
   std::printf("%zu pictures\n", pics.size());
   return failures ? 1 : 0;
 }

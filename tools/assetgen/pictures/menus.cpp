@@ -1,5 +1,6 @@
 // Front-end pictures: logo, title and its glow layers, screen backgrounds,
 // marker bars, screen titles, key grid, banners, notices and buttons.
+#include <algorithm>
 #include <cmath>
 
 #include "pictures.h"
@@ -38,6 +39,18 @@ void TitleGlow(Canvas& c, const std::vector<TitleLine>& lines, Rgb colour, doubl
 // The letters themselves: a metallic face with a dark rim and a bright edge.
 void TitleFace(Canvas& c, const std::vector<TitleLine>& lines, Rgb top, Rgb mid, Rgb bottom, Rgb rim) {
   cairo_t* cr = c.cr();
+  // Depth: stacked copies below and right of the letters.
+  for (const auto& l : lines) {
+    const int depth = std::max(3, (int)(l.size * 0.06));
+    for (int d = depth; d >= 1; --d) {
+      cairo_save(cr);
+      cairo_translate(cr, d * 0.5, d);
+      CentredTextPath(cr, l.text, l.font, l.size, l.cx, l.cy, false, l.maxWidth);
+      cairo_restore(cr);
+      SetRgb(cr, Scale(bottom, 0.25 + 0.25 * (depth - d) / depth), 1.0);
+      cairo_fill(cr);
+    }
+  }
   for (const auto& l : lines) {
     CentredTextPath(cr, l.text, l.font, l.size, l.cx, l.cy, false, l.maxWidth);
     cairo_set_source_rgba(cr, 0.01, 0.01, 0.04, 0.9);
@@ -122,6 +135,18 @@ void GridFloor(Canvas& c, double horizon, Rgb colour, double alpha) {
   SoftSpot(c.cr(), cx, horizon, 260, colour, 0.15);
 }
 
+// A thin bright line along a planet's edge, with its glow.
+void LimbGlow(Canvas& c, double cx, double cy, double r, Rgb colour) {
+  c.Glow(
+      [&](cairo_t* g) {
+        cairo_arc(g, cx, cy, r, 0, 2 * M_PI);
+        SetRgb(g, colour, 0.9);
+        cairo_set_line_width(g, 2.5);
+        cairo_stroke(g);
+      },
+      14, 1.5);
+}
+
 // ---- main menu ----
 
 // The title sits in the 640x480 layer so that, drawn centred at (320, 140)
@@ -157,8 +182,8 @@ void FondoMenu(Canvas& c) {
 void Planetas(Canvas& c) {
   cairo_t* cr = c.cr();
   PaintPlanet(cr, 560, 400, 120, {0.25, 0.35, 0.8}, {0.02, 0.02, 0.08}, {0.4, 0.8, 1}, M_PI * 1.2);
-  PaintPlanet(cr, 70, 120, 34, {0.85, 0.45, 0.7}, {0.08, 0.01, 0.08}, {1, 0.6, 0.9}, M_PI * 1.8);
-  PaintPlanet(cr, 120, 410, 16, {0.7, 0.8, 0.9}, {0.05, 0.05, 0.1}, {0.8, 0.9, 1}, M_PI * 1.5);
+  PaintPlanet(cr, 80, 380, 34, {0.85, 0.45, 0.7}, {0.08, 0.01, 0.08}, {1, 0.6, 0.9}, M_PI * 1.8);
+  PaintPlanet(cr, 40, 215, 12, {0.7, 0.8, 0.9}, {0.05, 0.05, 0.1}, {0.8, 0.9, 1}, M_PI * 1.5);
 }
 
 void Web(Canvas& c) {
@@ -312,8 +337,9 @@ void FondoEsta(Canvas& c) {
   cairo_fill(cr);
   PaintNebula(c, 3501, 12, {0.05, 0.3, 0.15}, {0.05, 0.1, 0.3}, 0.6);
   PaintStars(c, 3502, 380, 2.0);
-  SoftSpot(cr, 320, 640, 430, {0.2, 1, 0.4}, 0.35);
-  PaintPlanet(cr, 320, 690, 360, {0.03, 0.06, 0.05}, {0.0, 0.01, 0.01}, {0.3, 1, 0.45}, -M_PI / 2);
+  SoftSpot(cr, 320, 640, 430, {0.2, 1, 0.4}, 0.25);
+  PaintPlanet(cr, 320, 690, 360, {0.03, 0.06, 0.05}, {0.0, 0.01, 0.01}, {0.3, 1, 0.45}, M_PI / 2);
+  LimbGlow(c, 320, 690, 360, {0.35, 1, 0.5});
 }
 
 // ---- key grid ----
@@ -398,7 +424,7 @@ void Banner(Canvas& c, const char* line1, const char* line2, Rgb colour) {
   glyphs.Glow(
       [&](cairo_t* g) {
         CentredTextPath(g, line1, kSeg14Font, 34, 320, 42, true, 600);
-        CentredTextPath(g, line2, kSeg14Font, 22, 320, 108, true, 600);
+        CentredTextPath(g, line2, kSeg14Font, 20, 320, 108, true, 610);
         SetRgb(g, colour);
         cairo_fill(g);
         cairo_rectangle(g, 40, 72, 560, 2);
@@ -411,7 +437,7 @@ void Banner(Canvas& c, const char* line1, const char* line2, Rgb colour) {
 
 void Sending(Canvas& c) { Banner(c, "SENDING DATA", "PLEASE WAIT", {0.3, 1, 0.4}); }
 void Sended(Canvas& c) {
-  Banner(c, "SCORE SENT", "SEE THE RANKING ON THE QUORVEX ONSLAUGHT PAGE", {0.3, 1, 0.4});
+  Banner(c, "SCORE SENT", "RANKING ON THE QUORVEX ONSLAUGHT PAGE", {0.3, 1, 0.4});
 }
 void SendingNot(Canvas& c) { Banner(c, "SENDING FAILED", "PLEASE TRY LATER", {1, 0.25, 0.2}); }
 

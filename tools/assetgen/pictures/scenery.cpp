@@ -240,8 +240,15 @@ void Fondo10(Canvas& c) {
 void Frente1(Canvas& c) {
   // The limb of a blue world along the bottom.
   cairo_t* cr = c.cr();
-  PaintPlanet(cr, 265, 1390, 960, {0.15, 0.3, 0.65}, {0.01, 0.02, 0.08}, {0.3, 0.7, 1}, -M_PI / 2);
-  (void)cr;
+  PaintPlanet(cr, 265, 1390, 960, {0.04, 0.09, 0.22}, {0.005, 0.01, 0.04}, {0.3, 0.7, 1}, M_PI / 2);
+  // City lights on the night side.
+  Random rnd(12);
+  for (int i = 0; i < 140; ++i) {
+    const double x = rnd.Uniform(0, kW), y = rnd.Uniform(445, 500);
+    const double surface = 1390 - std::sqrt(std::max(0.0, 960.0 * 960.0 - (x - 265) * (x - 265)));
+    if (y < surface + 8) continue;
+    SoftSpot(cr, x, y, rnd.Uniform(1.5, 3.5), {1, 0.8, 0.4}, rnd.Uniform(0.3, 0.8));
+  }
 }
 
 void Frente2(Canvas& c) {
@@ -403,29 +410,38 @@ void Frente9(Canvas& c) {
 }
 
 void Frente10(Canvas& c) {
-  // Wreckage drifting at the edges of the view.
+  // The broken hull of a derelict carrier along the bottom, still burning.
   cairo_t* cr = c.cr();
   Random rnd(1010);
-  for (int i = 0; i < 6; ++i) {
-    const bool left = i % 2 == 0;
-    const double cx = left ? rnd.Uniform(-20, 40) : rnd.Uniform(490, 550), cy = rnd.Uniform(60, 480);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, rnd.Uniform(0, M_PI));
-    const double w = rnd.Uniform(40, 90), h = rnd.Uniform(10, 24);
-    cairo_move_to(cr, -w / 2, -h / 2);
-    cairo_line_to(cr, w / 2, -h / 2 + rnd.Uniform(-4, 4));
-    cairo_line_to(cr, w / 2 - 8, h / 2);
-    cairo_line_to(cr, -w / 2 + 5, h / 2);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.12, 0.07, 0.07);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 0.4, 0.2, 0.7);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    Light(cr, -w / 4, 0, 1.5, {1, 0.4, 0.2});
-    cairo_restore(cr);
+  cairo_move_to(cr, -2, 502);
+  double x = -2;
+  cairo_line_to(cr, x, 430);
+  while (x < kW) {
+    x += rnd.Uniform(12, 40);
+    cairo_line_to(cr, x, rnd.Uniform(400, 440));
+    if (rnd.Uniform(0, 1) < 0.3) cairo_line_to(cr, x + 4, rnd.Uniform(380, 400));
   }
+  cairo_line_to(cr, kW + 2, 502);
+  cairo_close_path(cr);
+  VerticalGradient(cr, 380, 500, {0.16, 0.08, 0.08}, {0.03, 0.01, 0.01});
+  // Ribs and plates.
+  for (double rx = 20; rx < kW; rx += 46) {
+    cairo_rectangle(cr, rx, 440, 5, 60);
+    cairo_set_source_rgba(cr, 0.3, 0.15, 0.12, 0.8);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 9; ++i) {
+    const double fx = rnd.Uniform(10, 520), fy = rnd.Uniform(440, 490);
+    SoftSpot(cr, fx, fy, rnd.Uniform(8, 18), {1, 0.4, 0.1}, 0.6);
+    SoftSpot(cr, fx, fy, 3, {1, 0.9, 0.5}, 0.9);
+  }
+  Canvas glow(c.width(), c.height());
+  cairo_move_to(glow.cr(), 0, 452);
+  cairo_line_to(glow.cr(), kW, 452);
+  cairo_set_source_rgba(glow.cr(), 1, 0.35, 0.2, 0.5);
+  cairo_set_line_width(glow.cr(), 1.5);
+  cairo_stroke(glow.cr());
+  c.Paint(glow, 0, 0, 1, CAIRO_OPERATOR_ADD);
 }
 
 // --- items ---

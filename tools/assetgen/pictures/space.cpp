@@ -67,21 +67,43 @@ void PaintPlanet(cairo_t* cr, double cx, double cy, double r, Rgb body, Rgb shad
     cairo_restore(cr);
     cairo_fill(cr);
   }
-  // Lit rim on the side of the light.
-  cairo_pattern_t* rp = cairo_pattern_create_radial(cx - std::cos(lightAngle) * r * 0.25,
-                                                    cy - std::sin(lightAngle) * r * 0.25, r * 0.85, cx, cy, r * 1.02);
-  cairo_pattern_add_color_stop_rgba(rp, 0, rim.r, rim.g, rim.b, 0);
-  cairo_pattern_add_color_stop_rgba(rp, 1, rim.r, rim.g, rim.b, 0.9);
-  cairo_set_source(cr, rp);
-  cairo_paint(cr);
-  cairo_pattern_destroy(rp);
+  // Night side: a shadow that deepens away from the light.
+  {
+    const double dx = std::cos(lightAngle), dy = std::sin(lightAngle);
+    cairo_pattern_t* sp = cairo_pattern_create_linear(cx + dx * r * 0.3, cy + dy * r * 0.3, cx - dx * r, cy - dy * r);
+    cairo_pattern_add_color_stop_rgba(sp, 0, shade.r, shade.g, shade.b, 0);
+    cairo_pattern_add_color_stop_rgba(sp, 0.55, shade.r, shade.g, shade.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(sp, 1, shade.r, shade.g, shade.b, 0.97);
+    cairo_set_source(cr, sp);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sp);
+  }
+  // Lit rim on the side of the light: a concentric edge glow, masked so it
+  // fades out towards the night side.
+  {
+    const double dx = std::cos(lightAngle), dy = std::sin(lightAngle);
+    cairo_push_group(cr);
+    cairo_pattern_t* rp = cairo_pattern_create_radial(cx, cy, r * 0.82, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(rp, 0, rim.r, rim.g, rim.b, 0);
+    cairo_pattern_add_color_stop_rgba(rp, 1, rim.r, rim.g, rim.b, 0.95);
+    cairo_set_source(cr, rp);
+    cairo_paint(cr);
+    cairo_pattern_destroy(rp);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* m = cairo_pattern_create_linear(cx + dx * r, cy + dy * r, cx - dx * r * 0.2, cy - dy * r * 0.2);
+    cairo_pattern_add_color_stop_rgba(m, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(m, 1, 0, 0, 0, 0);
+    cairo_mask(cr, m);
+    cairo_pattern_destroy(m);
+  }
   cairo_restore(cr);
-  // Atmosphere halo outside the disc.
-  cairo_pattern_t* h = cairo_pattern_create_radial(cx, cy, r * 0.98, cx, cy, r * 1.12);
-  cairo_pattern_add_color_stop_rgba(h, 0, rim.r, rim.g, rim.b, 0.5);
+  // Atmosphere halo outside the disc, thin even on a huge world.
+  const double outer = r + std::min(r * 0.12, 22.0);
+  cairo_pattern_t* h = cairo_pattern_create_radial(cx, cy, r * 0.98, cx, cy, outer);
+  cairo_pattern_add_color_stop_rgba(h, 0, rim.r, rim.g, rim.b, 0.6);
   cairo_pattern_add_color_stop_rgba(h, 1, rim.r, rim.g, rim.b, 0);
   cairo_set_source(cr, h);
-  cairo_arc(cr, cx, cy, r * 1.12, 0, 2 * M_PI);
+  cairo_arc(cr, cx, cy, outer, 0, 2 * M_PI);
   cairo_arc_negative(cr, cx, cy, r * 0.98, 2 * M_PI, 0);
   cairo_fill(cr);
   cairo_pattern_destroy(h);

@@ -24,15 +24,15 @@ void Weapon3(Canvas& c) {
   const Rgb enemy[4] = {{1, 0.25, 0.2}, {1, 0.6, 0.1}, {0.9, 0.3, 1}, {0.3, 1, 0.4}};
   for (int i = 0; i < 4; ++i) {
     const double cx = 14 + i * 28, cy = 14;
-    Orb(cr, cx, cy, 5.5, enemy[i]);
+    Orb(cr, cx, cy, 6.5, enemy[i]);
     if (i % 2) {
       for (int k = 0; k < 4; ++k) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, k * M_PI / 2 + M_PI / 4);
-        cairo_move_to(cr, -1.5, 5);
-        cairo_line_to(cr, 0, 11);
-        cairo_line_to(cr, 1.5, 5);
+        cairo_move_to(cr, -1.8, 5);
+        cairo_line_to(cr, 0, 10.5);
+        cairo_line_to(cr, 1.8, 5);
         SetRgb(cr, enemy[i]);
         cairo_fill(cr);
         cairo_restore(cr);
@@ -115,15 +115,19 @@ void Trozo(Canvas& c) {
 }
 
 void Humo(Canvas& c) {
+  // A billowing cloud: bright core, lumpy edge, fading out well inside the
+  // picture so no square edge shows when it grows.
   Random rnd(11);
   Canvas puff(64, 64);
   cairo_t* cr = puff.cr();
-  for (int i = 0; i < 14; ++i) {
-    const double a = rnd.Uniform(0, 2 * M_PI), d = rnd.Uniform(0, 13);
-    const double v = rnd.Uniform(0.75, 1.0);
-    SoftSpot(cr, 32 + d * std::cos(a), 32 + d * std::sin(a), rnd.Uniform(10, 17), {v, v, v}, rnd.Uniform(0.4, 0.7));
+  SoftSpot(cr, 32, 32, 26, {1, 1, 1}, 0.7);
+  for (int i = 0; i < 18; ++i) {
+    const double a = rnd.Uniform(0, 2 * M_PI), d = rnd.Uniform(4, 16);
+    const double v = rnd.Uniform(0.8, 1.0);
+    SoftSpot(cr, 32 + d * std::cos(a), 32 + d * std::sin(a), rnd.Uniform(9, 14), {v, v, v}, rnd.Uniform(0.5, 0.85));
   }
-  puff.Blur(3);
+  puff.Blur(2);
+  puff.FadeEdges(6);
   c.Paint(puff);
 }
 

@@ -84,7 +84,10 @@ Buffer RenderSong(const Song& song) {
     if (int(step) % 2 == 1) s += song.swing;
     return (bar * 16.0 + s) * stepLen;
   };
-  auto at = [&](double seconds) { return long(std::lround(seconds * kRate)); };
+  // A loop's events come 5 ms late, so its seam falls in the tails of the
+  // last bar rather than on the first hit of the first.
+  const double offset = wrap ? 0.005 : 0.0;
+  auto at = [&](double seconds) { return long(std::lround((seconds + offset) * kRate)); };
   auto charAt = [](const std::string& arr, int bar) { return bar < int(arr.size()) ? arr[size_t(bar)] : '.'; };
   auto chordAt = [&](int bar) { return ParseChord(song.chords[size_t(bar) % song.chords.size()]); };
   auto velocityOf = [](char c) { return c == 'X' ? 1.0 : c == 'g' ? 0.35 : 0.8; };
@@ -123,6 +126,7 @@ Buffer RenderSong(const Song& song) {
         char h = hit(db.hat);
         if (h != '.') {
           double v = h == 'o' ? 0.8 : velocityOf(h) * (s % 4 == 2 ? 1.0 : 0.7);
+          v *= 0.85 + 0.3 * rng.Uniform();  // no two hats alike, as a drummer plays them
           MixInto(drums.b, HiHat(v, h == 'o', rng.Next()), at(t), song.drumLevel * 0.3, wrap);
         }
         char tm = hit(db.tom);

@@ -205,9 +205,17 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailDisplay("video");
   display.width = width;
   display.height = height;
-  Uint32 windowFlags = SDL_WINDOW_SHOWN | (depth != 0 ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  display.window = SDL_CreateWindow(WindowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                    height, windowFlags);
+  if (depth != 0) {
+    // Made at the desktop's size too, so that without a window manager to
+    // enlarge it the window still covers the screen SDL believes it covers.
+    SDL_Rect desk{0, 0, width, height};
+    SDL_GetDisplayBounds(0, &desk);
+    display.window = SDL_CreateWindow(WindowTitle.c_str(), desk.x, desk.y, desk.w, desk.h,
+                                      SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    display.window = SDL_CreateWindow(WindowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, SDL_WINDOW_SHOWN);
+  }
   if (!display.window && depth != 0)  // no full screen here: a window will do
     display.window = SDL_CreateWindow(WindowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                       height, SDL_WINDOW_SHOWN);

@@ -51,6 +51,24 @@ TEST_F(NetworkTest, SendsLinesAndReadsTheReply) {
   EXPECT_EQ(server.Request(), "POST /decode.php HTTP/1.0\r\nContent-length: 5\r\n\r\na=b&c\r\n");
 }
 
+TEST_F(NetworkTest, AStreamWithoutAutoCloseLeavesTheSocketOpen) {
+  ScoreServer server("HTTP/1.0 200 OK\r\n\r\n");
+  TSocket socket = CreateTCPSocket();
+  ASSERT_EQ(ConnectSocket(socket, LOOPBACK, server.Port()), 1);
+  EXPECT_EQ(ConnectSocket(socket, LOOPBACK, server.Port()), 0);  // already connected
+  TStream first = CreateSocketStream(socket, 0);
+  WriteLine(first, "GET / HTTP/1.0");
+  first.reset();
+  TStream second = CreateSocketStream(socket, 1);
+  ASSERT_TRUE(second);
+  WriteLine(second, "");
+  EXPECT_EQ(ReadLine(second), "HTTP/1.0 200 OK");
+  second.reset();
+  socket.reset();
+  EXPECT_EQ(server.Request(), "GET / HTTP/1.0\r\n\r\n");
+  EXPECT_EQ(server.Connections(), 1);
+}
+
 TEST_F(NetworkTest, RefusedOrUnresolvedGivesNoConnection) {
   int closedPort;
   {

@@ -189,6 +189,8 @@ Song Theme2() {
   s.arpPatch.wave = Wave::Saw;
   s.echoSteps = 2;
   s.reverbSend = 0.25;
+  s.kickPunch = 0.8;
+  s.snareBody = 0.6;
   Check(s);
   return s;
 }
@@ -216,6 +218,10 @@ Song Theme3() {
   s.leadPatch.cutoff = 1800;
   s.leadPatch.amp = {0.04, 0.3, 0.8, 0.35};
   s.padPatch.cutoff = 900;
+  s.arpPatch.wave = Wave::Triangle;
+  s.arpLevel = 0.45;
+  s.kickPunch = 1.3;
+  s.snareBody = 1.5;
   s.reverbSize = 0.95;
   s.reverbSend = 0.55;
   s.echoFeedback = 0.45;

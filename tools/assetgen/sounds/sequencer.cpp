@@ -108,12 +108,12 @@ Buffer RenderSong(const Song& song) {
         auto hit = [&](const std::string& line) { return s < int(line.size()) ? line[size_t(s)] : '.'; };
         char k = hit(db.kick);
         if (k != '.') {
-          MixInto(drums.b, Kick(velocityOf(k)), at(t), song.drumLevel, wrap);
+          MixInto(drums.b, Kick(velocityOf(k), song.kickPunch), at(t), song.drumLevel, wrap);
           kicks.push_back(t);
         }
         char sn = hit(db.snare);
         if (sn != '.') {
-          Buffer b = Snare(velocityOf(sn), rng.Next());
+          Buffer b = Snare(velocityOf(sn), rng.Next(), song.snareBody);
           MixInto(drums.b, b, at(t), song.drumLevel * 0.7, wrap);
           MixInto(reverbSend.b, b, at(t), song.drumLevel * 0.5, wrap);
         }

@@ -46,7 +46,8 @@ struct Song {
   int bellTranspose = 12;     // the bell doubles the melody this far up
   double padBars = 1.0;       // a pad chord sustains this many bars
   double duck = 0.45;
-  double sweepLevel = 0.12;         // side-chain depth of pad, bass and arp under the kick
+  double sweepLevel = 0.12;
+  double kickPunch = 1.0, snareBody = 1.0;  // the kit's character         // side-chain depth of pad, bass and arp under the kick
 
   // Mix levels.
   double drumLevel = 0.9, bassLevel = 0.5, arpLevel = 0.35, padLevel = 0.45, leadLevel = 0.75, bellLevel = 0.25;

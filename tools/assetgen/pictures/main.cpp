@@ -160,6 +160,63 @@ static void ScreensSheet(const std::string& assets, const std::string& out) {
   sheet.SavePng(out + "/screens-sheet.png", false);
 }
 
+// Each scenery set with a wave's formation, the ship, a few shots and the
+// side panel, to judge how the sprites read over every background.
+static void PlayfieldSheet(const std::string& assets, const std::string& out) {
+  const char* fronts[10] = {"frente1", "frente2", "frente3", "frente4b", "frente5c",
+                            "frente6", "frente7b", "frente8", "frente9", "frente10"};
+  const char* sheets[3] = {"spritesi", "spritesj", "spritesk"};
+  auto load = [&](const std::string& rel) { return cairo_image_surface_create_from_png((assets + "/" + rel).c_str()); };
+  cairo_surface_t* panel = load("gfx/paneld.png");
+  cairo_surface_t* shots = load("gfx/weapon3.png");
+  cairo_surface_t* ufo = load("gfx/neobonus4.png");
+  Canvas sheet(5 * 645, 2 * 485);
+  cairo_t* cr = sheet.cr();
+  for (int i = 0; i < 10; ++i) {
+    Canvas screen(640, 480);
+    cairo_t* s = screen.cr();
+    cairo_set_source_rgb(s, 0, 0, 0);
+    cairo_paint(s);
+    for (const std::string& name : {"gfx_fondo/fondo" + std::to_string(i + 1) + ".png",
+                                    "gfx_fondo/" + std::string(fronts[i]) + ".png"}) {
+      cairo_surface_t* img = load(name);
+      cairo_set_source_surface(s, img, -5, -5);
+      cairo_paint(s);
+      cairo_surface_destroy(img);
+    }
+    cairo_surface_t* sprites = load("gfx/" + std::string(sheets[i % 3]) + ".png");
+    auto cell = [&](cairo_surface_t* img, int cw, int ch, int perRow, int frame, double x, double y, double sx,
+                    double sy) {
+      cairo_save(s);
+      cairo_translate(s, x, y);
+      cairo_scale(s, sx, sy);
+      cairo_rectangle(s, -cw / 2.0, -ch / 2.0, cw, ch);
+      cairo_clip(s);
+      cairo_set_source_surface(s, img, -cw / 2.0 - (frame % perRow) * cw, -ch / 2.0 - (frame / perRow) * ch);
+      cairo_paint(s);
+      cairo_restore(s);
+    };
+    const int rowCells[5] = {9, 6, 6, 3, 0};
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 8; ++col)
+        cell(sprites, 86, 86, 3, rowCells[row] + (col % 3), 90 + col * 42, 80 + row * 42, 0.5, 0.5);
+    cell(sprites, 86, 86, 3, 13, 250, 460, 0.7, 0.8);
+    cell(ufo, 86, 86, 4, i % 4, 150, 50, 0.6, 0.6);
+    cell(shots, 28, 28, 6, 4, 250, 380, 0.8, 0.9);
+    cell(shots, 28, 28, 6, 0, 200, 330, 1, 1);
+    cell(shots, 28, 28, 6, 0, 330, 300, 1, 1);
+    cairo_set_source_surface(s, panel, 510, 0);
+    cairo_paint(s);
+    cairo_surface_destroy(sprites);
+    sheet.Paint(screen, (i % 5) * 645, (i / 5) * 485);
+  }
+  cairo_surface_destroy(panel);
+  cairo_surface_destroy(shots);
+  cairo_surface_destroy(ufo);
+  (void)cr;
+  sheet.SavePng(out + "/playfield-sheet.png", false);
+}
+
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: make-pictures <assets dir> <out dir> [name filter]\n");
@@ -193,6 +250,7 @@ int main(int argc, char** argv) {
   ContactSheet(pics, assets, out);
   ScenerySheet(assets, out);
   ScreensSheet(assets, out);
+  PlayfieldSheet(assets, out);
   std::printf("%zu pictures\n", pics.size());
   return failures ? 1 : 0;
 }

@@ -175,7 +175,7 @@ void Fondo6(Canvas& c) {
 }
 
 void Fondo7(Canvas& c) {
-  SpaceGradient(c, {0.05, 0.0, 0.08}, {0.7, 0.15, 0.25});
+  SpaceGradient(c, {0.04, 0.0, 0.07}, {0.45, 0.08, 0.2});
   PaintStars(c, 702, 160, 1.5, 0.7);
   cairo_t* cr = c.cr();
   // A huge setting sun striped by haze.
@@ -274,7 +274,8 @@ void Frente3(Canvas& c) {
 }
 
 void Frente4(Canvas& c) {
-  // Canyon mesas with flat tops.
+  // Canyon mesas with flat tops before a low far ridge.
+  Ridge(c, 40, 350, 10, 0.5, {0.2, 0.08, 0.04}, {0.08, 0.03, 0.01}, {1, 0.5, 0.2}, 0.4);
   cairo_t* cr = c.cr();
   Random rnd(41);
   double x = -10;
@@ -349,9 +350,9 @@ void Frente7(Canvas& c) {
       const Rgb win = rnd.Uniform(0, 1) < 0.5 ? Rgb{1, 0.4, 0.8} : Rgb{0.3, 0.9, 1};
       for (double wy = top + 6; wy < 495; wy += 8)
         for (double wx = x + 4; wx < x + w - 4; wx += 6)
-          if (rnd.Uniform(0, 1) < 0.35) {
+          if (rnd.Uniform(0, 1) < 0.25) {
             cairo_rectangle(cr, wx, wy, 2.5, 3);
-            SetRgb(cr, win, layer == 0 ? 0.55 : 0.9);
+            SetRgb(cr, win, layer == 0 ? 0.35 : 0.65);
             cairo_fill(cr);
           }
       cairo_move_to(cr, x, top + 0.5);

@@ -241,3 +241,28 @@ TEST_F(GameCore, AWaveClearedByFireMovesTheCounterOn) {
   EXPECT_EQ(scoreAtEnd, expectedScore);
   EXPECT_GE(scoreAtEnd, 40 * 300);
 }
+
+TEST_F(GameCore, ParticlesAliveWhenAGameEndsCarryOnInTheNext) {
+  std::shared_ptr<Tparticulas> puff;
+  Play(
+      [&](GameScreen& g, int) {
+        if (g.oleada->EstadoInGame == 1 && !ParticleList->IsEmpty()) {
+          ParticleList->ForEach([&](const std::shared_ptr<Tparticulas>& p) { puff = p; });  // the newest
+          return true;
+        }
+        return false;
+      },
+      8 * 30);
+  ASSERT_TRUE(puff);
+  const float yThen = puff->y;
+  bool stillThere = false, moved = false;
+  Play(
+      [&](GameScreen&, int steps) {
+        stillThere = ParticleList->Contains(puff);
+        moved = puff->y != yThen;
+        return steps >= 1;
+      },
+      8 * 5);
+  EXPECT_TRUE(stillThere);
+  EXPECT_TRUE(moved) << "the next game's first logic step moves it on";
+}

@@ -7,6 +7,8 @@
 #include "game/level.h"
 #include "game/particles.h"
 #include "game/player.h"
+#include "game/superlaser.h"
+#include "game/warning_line.h"
 #include "game/weapons.h"
 
 namespace {
@@ -38,10 +40,9 @@ void BurstColours(int row, int wave, Rgb& a, Rgb& b) {
 }  // namespace
 
 void Tola::StartShotTimer(const std::shared_ptr<TlanzaBarrera>& barrera) {
-  (void)barrera;
   maloDispara = 0;
   lowestRowLine = 0;
-  // wired when the warning line lands: barrera->AlturaMalo = 0
+  if (barrera) barrera->AlturaMalo = 0;
   if (MilliSecs() > tiempoparadisparo) {
     tiempoparadisparo = MilliSecs() + IntensidadAtaque;
     maloDispara = 1;
@@ -67,7 +68,6 @@ void Tola::TestHits(const std::shared_ptr<Tenemigo>& u, const std::shared_ptr<TW
                     const std::shared_ptr<Tplayer>& o_player, const std::shared_ptr<TArmarSuperlaser>& misuperlaser,
                     const std::shared_ptr<TlanzaBarrera>& barrera, const std::shared_ptr<Tlevel>& nivel,
                     const TImage& ImagenAparicion, const TImage& imgBalazos, const TImage& mspriteref) {
-  (void)misuperlaser, (void)barrera;
   auto score = [&]() {
     if (o_player) o_player->puntos += 100 * o_player->lives;
   };
@@ -110,12 +110,26 @@ void Tola::TestHits(const std::shared_ptr<Tenemigo>& u, const std::shared_ptr<TW
     });
   }
 
-  // wired when the superlaser lands: test u (oldx, y) against each beam of misuperlaser->ListaSuperLaser,
-  // then Kill(u, true, ...), explode(Volumen_FX - 0.5), score(), listaEnemigos->Remove(u)
+  if (misuperlaser && !misuperlaser->ListaSuperLaser->IsEmpty()) {
+    // The faster the march, the wider the beam is taken to be.
+    const float sx = tempVelx < 200 ? u->Xscale / 1.5f : u->Xscale / 1.2f;
+    const float beamScale = tempVelx >= 300 ? 6.0f : 5.0f;
+    misuperlaser->ListaSuperLaser->ForEach([&](const std::shared_ptr<TsuperLaser>& s) {
+      if (!s->img) return;
+      ResetCollisions(0);
+      if (!ImagesCollide2(mspriteref, int(u->oldx), int(u->y), 0, 0, sx, u->Yscale, s->img, int(s->x), int(s->y), 0,
+                          0, beamScale, 1))
+        return;
+      Kill(u, true, nivel, ImagenAparicion);
+      explode(Volumen_FX - 0.5f);
+      score();
+      listaEnemigos->Remove(u);
+    });
+  }
 
   if (u->oldy > lowestRowLine) {
     lowestRowLine = u->y;
-    // wired when the warning line lands: barrera->AlturaMalo = lowestRowLine
+    if (barrera) barrera->AlturaMalo = lowestRowLine;
   }
 }
 

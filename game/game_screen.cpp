@@ -4,15 +4,23 @@
 
 #include "effects/fade.h"
 #include "effects/frlogic.h"
+#include "effects/letter_text.h"
+#include "effects/menu_marker.h"
+#include "game/bonus_ship.h"
+#include "game/capsules.h"
 #include "game/final_message.h"
 #include "game/formation.h"
 #include "game/level.h"
 #include "game/level_fade.h"
 #include "game/particles.h"
+#include "game/pause_menu.h"
 #include "game/player.h"
 #include "game/scenery.h"
+#include "game/shield.h"
 #include "game/shake.h"
 #include "game/side_panel.h"
+#include "game/superlaser.h"
+#include "game/warning_line.h"
 #include "game/waves.h"
 #include "game/weapons.h"
 #include "main/globals.h"
@@ -100,17 +108,19 @@ void GameScreen::CreateObjects() {
   municion = std::make_shared<TWeapons>();
   panel = std::make_shared<TPanel>();
   Nivel = std::make_shared<Tlevel>();
-  // wired when the bonus ship lands: EnvioNaveT, DispensaBonus
-  // wired when the superlaser lands: Slaser
-  // wired when the shield lands: Escudo
-  // wired when the warning line lands: Barrera
+  EnvioNaveT = std::make_shared<TEnvioNaveT>();
+  DispensaBonus = std::make_shared<TdispensaBonus>();
+  Slaser = std::make_shared<TArmarSuperlaser>();
+  Escudo = std::make_shared<TactivaEscudo>();
+  Barrera = std::make_shared<TlanzaBarrera>();
   MensajeFinal = std::make_shared<TLanzarMensajeFinal>();
   Terremoto = std::make_shared<Tshake>();
   Escenario = std::make_shared<Tescenario>();
   Fundido = std::make_shared<Tfundido>();
   GameOverFundido = std::make_shared<Tfundido>();
   FadeInGame = std::make_shared<TGeneralFUndido>();
-  // wired when the pause menu lands: OpcionesMenuPausa, MarcaOpciones
+  OpcionesMenuPausa = std::make_shared<TTextoGrafico>();
+  MarcaOpciones = std::make_shared<TblinkMarca>();
   BeepMenu = SoundFile("sounds\\beep.ogg");
   if (BeepMenu) BeepChannel = CueSound(BeepMenu);
   FadeoutPausa = std::make_shared<TGeneralFUndido>();
@@ -161,14 +171,15 @@ void GameScreen::LogicStep() {
   player->update(municion, Balas, TrozoNave, Explosion, superlaser, Slaser, Escudo, EscudoBurbuja, SndLaser,
                  SndVertical, SndSuperLaser, SndEscudo, Terremoto, MensajeFinal, Icaracteres1,
                  oleada->listaEnemigos->Count(), panel, Fundido);
-  // wired when the shield lands: Escudo->update(player, municion, TrozoNave) while its list is not empty
-  // wired when the bonus ship lands: EnvioNaveT->update(Slaser, IBonus, player, DispensaBonus, ...) while listed
+  if (!ListIsEmpty(Escudo->ListaEscudo)) Escudo->update(player, municion, TrozoNave);
+  if (!ListIsEmpty(EnvioNaveT->listaNaveT))
+    EnvioNaveT->update(Slaser, IBonus, player, DispensaBonus, TrozoNave, Explosion, SndBonusOn);
   if (!ListIsEmpty(ParticleList)) Tparticulas::Update(640, 480, 0, 0);
   municion->update(Burbuja, EnvioNaveT, TrozoNave, Explosion, DispensaBonus, player, IBonus, SndBonusOn, oleada,
                    Nivel);
-  // wired when the capsules land: DispensaBonus->update(player, Bestrella, panel) while its list is not empty
-  // wired when the superlaser lands: Slaser->update(player, Fundido, Pausa) while its list is not empty
-  // wired when the warning line lands: Barrera->update(oleada) while its list is not empty
+  if (!ListIsEmpty(DispensaBonus->ListaBonus)) DispensaBonus->update(player, Bestrella, panel);
+  if (!ListIsEmpty(Slaser->ListaSuperLaser)) Slaser->update(player, Fundido, Pausa);
+  if (!ListIsEmpty(Barrera->ListaBarrera)) Barrera->update(oleada);
   if (!ListIsEmpty(MensajeFinal->ListaCaracteres)) MensajeFinal->Update(player);
 }
 
@@ -176,20 +187,20 @@ void GameScreen::DrawPlayfield() {
   Escenario->Render();
   municion->Render();
   if (!oleada->listaEnemigos->IsEmpty() && oleada->mostrarRender == 1) oleada->render();
-  // wired when the warning line lands: Barrera->renderf() while its list is not empty
-  // wired when the capsules land: DispensaBonus->render() while its list is not empty
-  // wired when the superlaser lands: Slaser->Render() while its list is not empty
+  if (!ListIsEmpty(Barrera->ListaBarrera)) Barrera->renderf();
+  if (!ListIsEmpty(DispensaBonus->ListaBonus)) DispensaBonus->render();
+  if (!ListIsEmpty(Slaser->ListaSuperLaser)) Slaser->Render();
   player->render();
-  // wired when the shield lands: Escudo->render() while its list is not empty
-  // wired when the bonus ship lands: EnvioNaveT->render() while its list is not empty
+  if (!ListIsEmpty(Escudo->ListaEscudo)) Escudo->render();
+  if (!ListIsEmpty(EnvioNaveT->listaNaveT)) EnvioNaveT->render();
   if (!ListIsEmpty(ParticleList)) Tparticulas::Render();
 }
 
 void GameScreen::Frame() {
   PulsadoPausa = 0;
   if (TieneJoystick == 1) PulsadoPausa = JoyHit(2, 0);
-  // wired when the pause menu lands: resume when Despausado is 1
-  // wired when the pause menu lands: enter the pause (KeyHit(disparo3) read on every frame, or PulsadoPausa)
+  PauseResume(*this);
+  PauseEnter(*this);
   ZoneTest(*this);
   oleada->updateFrame(Pausa);
   if (Terremoto->Sacudir == 1 && Pausa == 0) Terremoto->ShakeScreen();
@@ -203,10 +214,12 @@ void GameScreen::Frame() {
   ScenerySwap(*this);
   GameOverStart(*this);
   WaveChange(*this);
-  // wired when the warning line lands: Barrera->crear(Ibarreraf, SndAlarma) when the lowest row passes LIMITE_BARRERA
+  if (Barrera->AlturaMalo > LIMITE_BARRERA && ListIsEmpty(Barrera->ListaBarrera))
+    Barrera->crear(Ibarreraf, SndAlarma);
 
   if (Pausa == 0) {
-    // wired when the bonus ship lands: LanzarNaveBonus on every frame while enemies exist and no bonus ship flies
+    if (!oleada->listaEnemigos->IsEmpty() && ListIsEmpty(EnvioNaveT->listaNaveT))
+      EnvioNaveT->LanzarNaveBonus(spritesw1, IneoBonus, oleada->SaltosDados, EnvioNaveT, SndBonusPum);
     if (FRlogic::LogicTick == 1) LogicStep();
     Cls();
     if (GameOverAction == 0) DrawPlayfield();
@@ -215,7 +228,7 @@ void GameScreen::Frame() {
     if (MensajeFinal->Agameover == 1) Findejuego = 1;
     if (Fundido->Fadear != 0) Fundido->Render();
   } else {
-    // wired when the pause menu lands: the pause menu's frame
+    PauseMenuFrame(*this);
   }
   panel->Render(player, Nivel);
   SetOrigin(0, 0);  // the panel does this too: nothing after it shakes
@@ -223,7 +236,7 @@ void GameScreen::Frame() {
   SetAlpha(1);
   if (FadeInGame->faderActivo == 1) FadeInGame->renderFader();
   SetBlend(ALPHABLEND);
-  // wired when the pause menu lands: the pause label while Pausa is 1
+  PauseLabel(*this);
   FadeoutPausa->renderFader();
   Flip(1);
 }

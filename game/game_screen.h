@@ -79,8 +79,13 @@ struct GameScreen {
   int MascaraFader = 0;
   int PulsadoPausa = 0;
   // Pause menu.
-  int Despausado = 0, LanzarFadePausa = 0, CapturaPausa = 0, Decision = 0, AlturamenuPausa = 0, JoyDelay = 0,
-      TimeToJoy = 0;
+  int Despausado = 0;
+  int LanzarFadePausa = 1;
+  TImage CapturaPausa;  // the frozen playfield
+  int Decision = 1;     // 1 "Continue Game", 2 "Main Menu"
+  float AlturamenuPausa = 235;
+  int JoyDelay = 200;
+  int TimeToJoy = 0;
   TChannel BeepChannel;
   int PosicionActual = 0;
   std::string NombreGAnador;

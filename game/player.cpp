@@ -7,7 +7,9 @@
 #include "game/level_fade.h"
 #include "game/particles.h"
 #include "game/shake.h"
+#include "game/shield.h"
 #include "game/side_panel.h"
+#include "game/superlaser.h"
 #include "game/weapons.h"
 
 int Tplayer::MarcarTiempo() {
@@ -46,7 +48,6 @@ static void ShipBursts(float drawnX, float y, const TImage& debris, const TImage
 
 void Tplayer::LoseToBullets(const std::shared_ptr<TWeapons>& mimunicion, const TImage& debris, const TImage& cloud,
                             const std::shared_ptr<TactivaEscudo>& escudo, const std::shared_ptr<Tshake>& terremoto) {
-  (void)escudo;
   if (!mimunicion) return;
   mimunicion->ListaDisparos->ForEach([&](const std::shared_ptr<Tbala>& b) {
     // The ship is tested where it is drawn in this frame, the bullet at its
@@ -56,7 +57,7 @@ void Tplayer::LoseToBullets(const std::shared_ptr<TWeapons>& mimunicion, const T
     const bool touches = ImagesCollide2(Player_imagen, int(drawnX), int(Player_OldY), 13, 0, xscale, yscale,
                                         b->BalaImg, int(b->BalaX), int(b->BalaY), b->BalaFrame, 0, b->BalaEscX,
                                         b->BalaEscY);
-    const bool shielded = false;  // wired when the shield lands: escudo->ListaEscudo not empty
+    const bool shielded = escudo && !ListIsEmpty(escudo->ListaEscudo);  // the bubble takes it
     if (!touches || b->BalaFrame >= 4 || shielded) return;
     destruido = 1;
     mimunicion->ListaDisparos->Remove(b);
@@ -96,7 +97,6 @@ int Tplayer::update(const std::shared_ptr<TWeapons>& mimunicion, const TImage& G
                     const std::shared_ptr<Tshake>& terremoto, const std::shared_ptr<TLanzarMensajeFinal>& msn,
                     const TImage& Icaracteres1, int, const std::shared_ptr<TPanel>& panel,
                     const std::shared_ptr<Tfundido>& fundido) {
-  (void)SuperLaser, (void)Slaser, (void)escudoburbuja, (void)SonidoSuperLaser, (void)sonidoEscudo;
   switch (estadoPlayer) {
     case 4:
       // Out while a message runs: nothing pressed now counts later.
@@ -169,7 +169,7 @@ int Tplayer::update(const std::shared_ptr<TWeapons>& mimunicion, const TImage& G
         joySpecial = JoyHit(1, 0);
       }
       const int firePress = KeyHit(disparo1);
-      const bool beamRunning = false;  // wired when the superlaser lands: !ListIsEmpty(Slaser->ListaSuperLaser)
+      const bool beamRunning = Slaser && !ListIsEmpty(Slaser->ListaSuperLaser);
       if ((firePress != 0 || joyFire != 0) && disparo_posible == 1 && !beamRunning) {
         tiempo_disparo = MilliSecs() + intervalo_disparos;
         if (mimunicion)
@@ -186,8 +186,16 @@ int Tplayer::update(const std::shared_ptr<TWeapons>& mimunicion, const TImage& G
           ItemsSlot2 -= 1;
           if (ItemsSlot2 == 0) Slot2 = -1;
         }
-        // wired when the superlaser lands: Slot2 2 -> Slaser->crear(SuperLaser, x, y, SonidoSuperLaser), Slot2 -1
-        // wired when the shield lands: Slot2 1 and no shield -> escudo->crear(escudoburbuja, x, y, sonidoEscudo)
+        // A stored superlaser is used up even while a beam still stands.
+        if (Slot2 == 2) {
+          if (Slaser) Slaser->crear(SuperLaser, x, y, SonidoSuperLaser);
+          Slot2 = -1;
+        }
+        // A stored shield waits while one is up.
+        if (Slot2 == 1 && escudo && ListIsEmpty(escudo->ListaEscudo)) {
+          escudo->crear(escudoburbuja, x, y, sonidoEscudo);
+          Slot2 = -1;
+        }
       }
       disparo_posible = MilliSecs() >= tiempo_disparo ? 1 : 0;
       const float drawnX = FRlogic::Between(x, Player_OldX);

@@ -5,11 +5,16 @@
 #include "game/formation.h"
 #include "game/game_screen.h"
 #include "game/level.h"
+#include "game/bonus_ship.h"
+#include "game/capsules.h"
 #include "game/level_fade.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/scenery.h"
 #include "game/shake.h"
+#include "game/shield.h"
+#include "game/superlaser.h"
+#include "game/warning_line.h"
 #include "game/weapons.h"
 #include "main/globals.h"
 
@@ -60,12 +65,12 @@ void ScenerySwap(GameScreen& g) {
   g.Escenario->CrearFondoEscenario(g.Nivel->LevelIndex, g.ImagenFondo, g.ImagenFrente, g.Animadito);
   g.Nivel->LevelCambio = 0;
   g.Fundido->CambiarEsc = 0;
-  // wired when the warning line lands: ClearList(g.Barrera->ListaBarrera)
-  // wired when the shield lands: ClearList(g.Escudo->ListaEscudo)
+  ClearList(g.Barrera->ListaBarrera);
+  ClearList(g.Escudo->ListaEscudo);
   ClearList(ParticleList);
-  // wired when the capsules land: ClearList(g.DispensaBonus->ListaBonus)
-  // wired when the superlaser lands: ClearList(g.Slaser->ListaSuperLaser)
-  // wired when the bonus ship lands: ClearList(g.EnvioNaveT->listaNaveT)
+  ClearList(g.DispensaBonus->ListaBonus);
+  ClearList(g.Slaser->ListaSuperLaser);
+  ClearList(g.EnvioNaveT->listaNaveT);
   ClearList(g.municion->ListaDisparos);
   // One formation step outside the logic step, as on a logic step.
   g.oleada->update(g.municion, g.Balas, g.player, g.Burbuja, g.player, g.Slaser, g.Barrera, g.Nivel,
@@ -122,7 +127,7 @@ void WaveChange(GameScreen& g) {
   g.Animadito = g.Animado[set];
 
   g.oleada->lowestRowLine = 0;
-  // wired when the warning line lands: g.Barrera->AlturaMalo = 0
+  g.Barrera->AlturaMalo = 0;
   ResetCollisions(0);
   g.VolumenLocal = Volumen_Musica;
   if (g.Nivel->wave == 3) g.FiltroStarting = 1;

@@ -1,6 +1,8 @@
 #include "game/weapons.h"
 
 #include "effects/frlogic.h"
+#include "game/bonus_ship.h"
+#include "game/capsules.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "main/globals.h"
@@ -30,11 +32,39 @@ int TWeapons::crearBala(const TImage& ImagenBala, float balax, float Balay, floa
   return 0;
 }
 
+// A player bullet at its position before this step's move against each bonus
+// ship at its x before its own last move: a hit brings down the ship and
+// releases a capsule.
+void TWeapons::HitBonusShips(const std::shared_ptr<Tbala>& b, TEnvioNaveT& envio, const TImage& imagen1,
+                             const TImage& imagen2, const std::shared_ptr<TdispensaBonus>& Dbonus,
+                             const std::shared_ptr<Tplayer>& Dplayer, const TImage& Ibonuss,
+                             const TSound& BBsonidoBonus) {
+  envio.listaNaveT->ForEach([&](const std::shared_ptr<TNaveT>& n) {
+    ResetCollisions(0);
+    if (!ImagesCollide2(b->BalaImg, int(b->BalaX), int(b->OldY), b->BalaFrame, 0, b->BalaEscX, b->BalaEscY, n->rimg,
+                        n->oldx, n->y, 1, 0, n->escalaX, n->escalay) ||
+        b->BalaFrame <= 3)
+      return;
+    if (n->canal) ResumeChannel(n->canal);
+    ListaDisparos->Remove(b);
+    envio.listaNaveT->Remove(n);
+    if (Dbonus) Dbonus->crear(Ibonuss, float(n->oldx + 5), float(n->y - 10), Dplayer, BBsonidoBonus);
+    const float ox = float(n->oldx), y = float(n->y);
+    Tparticulas::crearParticula(imagen1, ox, y - 10, 12, 80, 150, 30, 8, 30, 80, -10, 50, 100, 0, 4, 2, 0, 255, 0, 1,
+                                0);
+    Tparticulas::crearParticula(imagen1, ox, y + 10, 20, 100, 90, 30, 8, 15, 80, -10, 17, 100, 0, 4, 2, 0, 0, 255, 3,
+                                0);
+    Tparticulas::crearParticula(imagen2, ox, y + 5, 7, 10, 45, 45, 8, 60, 0, 1000, -5, 100, 0, 4, 2, 0, 255, 0, 1, 0);
+    Tparticulas::crearParticula(imagen2, ox, y + 5, 7, 8, 50, 45, 8, 25, 0, 1000, -5, 100, 0, 4, 2, 0, 255, 0, 1, 0);
+    Tparticulas::crearParticula(imagen1, b->BalaX, b->OldY, 15, 80, 5, 40, 10, 5, 25, 17, 50, 100, 0, 4, 2, 226, 103,
+                                206, 1, 0);
+  });
+}
+
 int TWeapons::update(const TImage& Imagen, const std::shared_ptr<TEnvioNaveT>& UEnvio, const TImage& imagen1,
                      const TImage& imagen2, const std::shared_ptr<TdispensaBonus>& Dbonus,
                      const std::shared_ptr<Tplayer>& Dplayer, const TImage& Ibonuss, const TSound& BBsonidoBonus,
                      const std::shared_ptr<Tola>&, const std::shared_ptr<Tlevel>&) {
-  (void)UEnvio, (void)imagen1, (void)imagen2, (void)Dbonus, (void)Ibonuss, (void)BBsonidoBonus;
   if (Dplayer && Dplayer->ZonaInvadida == 1) {
     ListaDisparos->Clear();
     return 0;
@@ -47,7 +77,7 @@ int TWeapons::update(const TImage& Imagen, const std::shared_ptr<TEnvioNaveT>& U
     b->BalaY += FRlogic::PixelPerSecond(b->yspeedBala);
     if (b->BalaY < -25 || b->BalaY > 500) ListaDisparos->Remove(b);
     if (b->canal && !ChannelPlaying(b->canal)) b->canal = nullptr;
-    // wired when the bonus ship lands: test this bullet (player kinds only, at BalaX/OldY) against each bonus ship
+    if (UEnvio) HitBonusShips(b, *UEnvio, imagen1, imagen2, Dbonus, Dplayer, Ibonuss, BBsonidoBonus);
   });
   return 0;
 }

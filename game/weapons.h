@@ -43,4 +43,9 @@ class TWeapons {
              const std::shared_ptr<Tplayer>& Dplayer, const TImage& Ibonuss, const TSound& BBsonidoBonus,
              const std::shared_ptr<Tola>& oleada = nullptr, const std::shared_ptr<Tlevel>& nivel = nullptr);
   int Render();
+
+ private:
+  void HitBonusShips(const std::shared_ptr<Tbala>& b, TEnvioNaveT& envio, const TImage& imagen1,
+                     const TImage& imagen2, const std::shared_ptr<TdispensaBonus>& Dbonus,
+                     const std::shared_ptr<Tplayer>& Dplayer, const TImage& Ibonuss, const TSound& BBsonidoBonus);
 };

@@ -191,6 +191,7 @@ Song Theme2() {
   s.reverbSend = 0.25;
   s.kickPunch = 0.8;
   s.snareBody = 0.6;
+  s.bellTranspose = 0;  // the tune already sits high
   Check(s);
   return s;
 }
@@ -253,6 +254,7 @@ Song Theme4() {
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXXXX";
   s.arpPatch.wave = Wave::Pulse25;
   s.bellLevel = 0.3;
+  s.bellTranspose = 0;  // the tune already sits high
   Check(s);
   return s;
 }
@@ -288,6 +290,7 @@ Song Theme5() {
   s.bassPatch.cutoff = 350;
   s.echoSteps = 3;
   s.swing = 0.0;
+  s.bellTranspose = 0;  // the tune already sits high
   Check(s);
   return s;
 }

@@ -205,6 +205,27 @@ static void PlayfieldSheet(const std::string& assets, const std::string& out) {
     cell(shots, 28, 28, 6, 4, 250, 380, 0.8, 0.9);
     cell(shots, 28, 28, 6, 0, 200, 330, 1, 1);
     cell(shots, 28, 28, 6, 0, 330, 300, 1, 1);
+    if (i % 3 == 1) {
+      // Superlaser and bubble shield on the ship, a capsule falling.
+      cairo_surface_t* beam = load("gfx/superlaser.png");
+      cairo_save(s);
+      cairo_set_operator(s, CAIRO_OPERATOR_ADD);
+      cairo_set_source_surface(s, beam, 250 - 3, 213 - 242);
+      cairo_paint(s);
+      cairo_restore(s);
+      cairo_surface_destroy(beam);
+      cairo_surface_t* bubble = load("gfx/escudoburbuja3.png");
+      cairo_save(s);
+      cairo_translate(s, 247, 443);
+      cairo_scale(s, 0.8, 0.8);
+      cairo_set_source_surface(s, bubble, -43, -43);
+      cairo_paint_with_alpha(s, 0.5);
+      cairo_restore(s);
+      cairo_surface_destroy(bubble);
+      cairo_surface_t* caps = load("gfx/bonuss.png");
+      for (int k = 0; k < 4; ++k) cell(caps, 24, 24, 4, k, 330 + k * 30, 400, 1, 1);
+      cairo_surface_destroy(caps);
+    }
     cairo_set_source_surface(s, panel, 510, 0);
     cairo_paint(s);
     cairo_surface_destroy(sprites);

@@ -257,24 +257,31 @@ void BonusIcons(Canvas& c) {
 }
 
 void Superlaser(Canvas& c) {
+  // Only six units wide: a white-hot core, blue edges and pulses of energy
+  // running along it; drawn additively.
   cairo_t* cr = c.cr();
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 6, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.2, 0.4, 1, 0.0);
-  cairo_pattern_add_color_stop_rgba(p, 0.2, 0.3, 0.6, 1, 0.7);
-  cairo_pattern_add_color_stop_rgba(p, 0.4, 0.85, 0.95, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, 0.85, 0.95, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.8, 0.3, 0.6, 1, 0.7);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.2, 0.4, 1, 0.0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0.2, 0.45, 1, 0.35);
+  cairo_pattern_add_color_stop_rgba(p, 0.25, 0.35, 0.75, 1, 0.95);
+  cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0.75, 0.35, 0.75, 1, 0.95);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.2, 0.45, 1, 0.35);
   cairo_rectangle(cr, 0, 0, 6, 484);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  // Energy ripples along the beam and a soft end at the emitter.
-  for (int y = 0; y < 484; y += 12) {
-    cairo_rectangle(cr, 1, y, 4, 3);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+  for (int y = 0; y < 484; y += 22) {
+    cairo_pattern_t* k = cairo_pattern_create_linear(0, y, 0, y + 10);
+    cairo_pattern_add_color_stop_rgba(k, 0, 0.8, 0.5, 1, 0);
+    cairo_pattern_add_color_stop_rgba(k, 0.5, 0.9, 0.6, 1, 0.5);
+    cairo_pattern_add_color_stop_rgba(k, 1, 0.8, 0.5, 1, 0);
+    cairo_rectangle(cr, 0, y, 6, 10);
+    cairo_set_source(cr, k);
     cairo_fill(cr);
+    cairo_pattern_destroy(k);
   }
+  // Soft end at the emitter.
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
   cairo_pattern_t* v = cairo_pattern_create_linear(0, 0, 0, 484);
   cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 1);

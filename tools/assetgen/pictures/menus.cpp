@@ -166,8 +166,8 @@ void Titulob(Canvas& c) {
   cairo_fill(cr);
 }
 
-void GlintGlow(Canvas& c) { TitleGlow(c, kQuorvex, {0.2, 0.7, 1}, 22, 10, 1.6); }
-void PebbleGlow(Canvas& c) { TitleGlow(c, kOnslaught, {1, 0.25, 0.85}, 18, 8, 1.6); }
+void GlintGlow(Canvas& c) { TitleGlow(c, kQuorvex, {0.2, 0.7, 1}, 24, 4, 1.3); }
+void PebbleGlow(Canvas& c) { TitleGlow(c, kOnslaught, {1, 0.25, 0.85}, 18, 3, 1.3); }
 
 void EstelaTitulo(Canvas& c) {
   Streak(c, 320, 175, 330, 10, {0.3, 0.7, 1}, 0.9);
@@ -257,23 +257,23 @@ void DarkFace(Canvas& c, const ScreenTitle& t) {
 }
 
 void Options(Canvas& c) { BrightFace(c, OptionsTitle()); }
-void OptionsEstela1(Canvas& c) { TitleGlow(c, OptionsTitle().lines, OptionsTitle().glowA, 16, 10, 1.3); }
+void OptionsEstela1(Canvas& c) { TitleGlow(c, OptionsTitle().lines, OptionsTitle().glowA, 20, 3, 1.0); }
 void OptionsEstela2(Canvas& c) {
-  TitleGlow(c, OptionsTitle().lines, OptionsTitle().glowB, 8, 4, 1.0);
+  TitleGlow(c, OptionsTitle().lines, OptionsTitle().glowB, 8, 2, 0.9);
   Streak(c, 229.5, 80, 225, 6, OptionsTitle().glowB, 0.8);
 }
 
 void ConfigureKey(Canvas& c) { BrightFace(c, KeysTitle()); }
-void ConfigureKeye1(Canvas& c) { TitleGlow(c, KeysTitle().lines, KeysTitle().glowA, 16, 10, 1.3); }
+void ConfigureKeye1(Canvas& c) { TitleGlow(c, KeysTitle().lines, KeysTitle().glowA, 20, 3, 1.0); }
 void ConfigureKeye2(Canvas& c) {
-  TitleGlow(c, KeysTitle().lines, KeysTitle().glowB, 8, 4, 1.0);
+  TitleGlow(c, KeysTitle().lines, KeysTitle().glowB, 8, 2, 0.9);
   Streak(c, 229.5, 105, 225, 6, KeysTitle().glowB, 0.8);
 }
 
 void Best(Canvas& c) { DarkFace(c, BestTitle()); }
-void Beste1(Canvas& c) { TitleGlow(c, BestTitle().lines, BestTitle().glowA, 18, 12, 1.5); }
+void Beste1(Canvas& c) { TitleGlow(c, BestTitle().lines, BestTitle().glowA, 20, 4, 1.2); }
 void Beste2(Canvas& c) {
-  TitleGlow(c, BestTitle().lines, BestTitle().glowB, 9, 5, 1.0);
+  TitleGlow(c, BestTitle().lines, BestTitle().glowB, 9, 2, 1.0);
   Streak(c, 229.5, 110, 225, 6, BestTitle().glowA, 0.8);
 }
 
@@ -304,9 +304,9 @@ void NubeExitGame(Canvas& c) {
   PaintNebula(c, 4401, 16, {0.6, 0.05, 0.05}, {0.5, 0.15, 0.0}, 0.9, 40, 10, 380, 110);
 }
 
-void EstelaPause(Canvas& c) { TitleGlow(c, PauseTitle().lines, PauseTitle().glowA, 16, 10, 1.3); }
+void EstelaPause(Canvas& c) { TitleGlow(c, PauseTitle().lines, PauseTitle().glowA, 20, 3, 1.0); }
 void EstelaPause2(Canvas& c) {
-  TitleGlow(c, PauseTitle().lines, PauseTitle().glowB, 8, 4, 1.0);
+  TitleGlow(c, PauseTitle().lines, PauseTitle().glowB, 8, 2, 0.9);
   Streak(c, 229.5, 98, 225, 6, PauseTitle().glowB, 0.8);
 }
 void PauseBlack(Canvas& c) { DarkFace(c, PauseTitle()); }

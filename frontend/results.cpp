@@ -167,6 +167,10 @@ std::string Resultados(int Puntuacion, int Eposicion) {
     const int fired1 = KeyHit(disparo1);
     int fired2 = 0;
     if (!fired1 && frame.Joystick_pulsado == 0) fired2 = KeyHit(disparo2);
+    // Presses arrive while the frame is presented, so a Button1 press is seen
+    // here before the held test above could finish the name: let the press
+    // itself finish it, so one press finishes and leaves together.
+    if (fired1 && Intable == 1 && Terminado == 0 && int(ConstruirCadena.size()) >= kMinName) Terminado = 1;
     if ((fired1 || fired2 || frame.Joystick_pulsado == 1 || joystick_pulsado2 == 1) && frame.LanzarFadeout == 1 &&
         frame.FadeIn.faderActivo == 0 && Terminado == 1)
       frame.StartClosing(0.1f);

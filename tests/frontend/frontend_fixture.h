@@ -1,0 +1,48 @@
+// Shared set-up of the front-end tests: a fresh program state, the display
+// open on the dummy driver and the virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "effects/frlogic.h"
+#include "main/globals.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+struct FrontEndTest : testing::Test {
+  void SetUp() override {
+    headless::Reset();
+    ResetProgramGlobals();
+    PlatformInit();
+    FRlogic::Setup();
+    Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
+  }
+  void TearDown() override {
+    headless::ClearFlipHook();
+    headless::Reset();
+  }
+  static void UseJoystick(bool hat) {
+    headless::SetJoystick(true);
+    TieneJoystick = 1;
+    TieneHat = hat ? 1 : 0;
+  }
+};
+
+// Runs `screen` with `onFrame` called after every presented frame; stops it
+// (returning false) after maxFrames.
+template <typename Screen, typename OnFrame>
+bool RunScreen(Screen screen, OnFrame onFrame, int maxFrames = 3000) {
+  int frames = 0;
+  headless::SetFlipHook([&](int) {
+    onFrame();
+    if (++frames >= maxFrames) throw headless::StopRun{};
+  });
+  bool ended = true;
+  try {
+    screen();
+  } catch (const headless::StopRun&) {
+    ended = false;
+  }
+  headless::ClearFlipHook();
+  return ended;
+}

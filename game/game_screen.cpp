@@ -6,8 +6,10 @@
 #include "effects/frlogic.h"
 #include "effects/letter_text.h"
 #include "effects/menu_marker.h"
+#include "frontend/results.h"
 #include "game/bonus_ship.h"
 #include "game/capsules.h"
+#include "game/end_screen.h"
 #include "game/final_message.h"
 #include "game/formation.h"
 #include "game/level.h"
@@ -242,11 +244,18 @@ void GameScreen::Frame() {
 }
 
 void GameScreen::EndOfGame() {
-  // wired when the end-of-game screen lands: MSNFindejuego(MusicaCanal, MusicaSonido)
-  if (MusicaCanal) StopChannel(MusicaCanal);
-  // wired when the results screen lands: PosicionActual = TablePosition(...), NombreGAnador = Resultados(...),
-  // Score->InsertarRecord(NombreGAnador, player->puntos, Nivel->Level, Nivel->wave), state 5 when it entered
-  EstadodeJuego = 1;
+  if (!Score) {
+    // Played without a table (tools and tests): nothing to rank or show.
+    if (MusicaCanal) StopChannel(MusicaCanal);
+    EstadodeJuego = 1;
+    return;
+  }
+  MSNFindejuego(MusicaCanal, MusicaSonido);
+  PosicionActual = TablePosition(Score->puntos, Score->nivel, Score->wave, player->puntos, Nivel->Level, Nivel->wave);
+  NombreGAnador = Resultados(player->puntos, PosicionActual);
+  // The table decides whether the game entered; it rewrites the file when it did.
+  Score->InsertarRecord(NombreGAnador, player->puntos, Nivel->Level, Nivel->wave);
+  EstadodeJuego = PosicionActual == 0 ? 1 : 5;
 }
 
 int StartGame(std::shared_ptr<TtablaDeScores> Score) {

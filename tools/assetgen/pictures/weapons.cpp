@@ -6,7 +6,7 @@
 namespace {
 
 void Orb(cairo_t* cr, double cx, double cy, double r, Rgb c) {
-  SoftSpot(cr, cx, cy, r * 1.9, c, 0.8);
+  SoftSpot(cr, cx, cy, r * 1.65, c, 0.9);
   cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
   cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
   cairo_pattern_add_color_stop_rgb(p, 0.45, Mix(c, {1, 1, 1}, 0.4).r, Mix(c, {1, 1, 1}, 0.4).g,
@@ -24,20 +24,25 @@ void Weapon3(Canvas& c) {
   const Rgb enemy[4] = {{1, 0.25, 0.2}, {1, 0.6, 0.1}, {0.9, 0.3, 1}, {0.3, 1, 0.4}};
   for (int i = 0; i < 4; ++i) {
     const double cx = 14 + i * 28, cy = 14;
-    Orb(cr, cx, cy, 6.5, enemy[i]);
+    cairo_save(cr);
+    cairo_rectangle(cr, i * 28 + 1, 1, 26, 26);
+    cairo_clip(cr);
+    // Fired at 0.4 scale: a big hot core so it still reads on screen.
+    Orb(cr, cx, cy, 8, enemy[i]);
     if (i % 2) {
       for (int k = 0; k < 4; ++k) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, k * M_PI / 2 + M_PI / 4);
-        cairo_move_to(cr, -1.8, 5);
-        cairo_line_to(cr, 0, 10.5);
-        cairo_line_to(cr, 1.8, 5);
+        cairo_move_to(cr, -2.2, 7);
+        cairo_line_to(cr, 0, 11.5);
+        cairo_line_to(cr, 2.2, 7);
         SetRgb(cr, enemy[i]);
         cairo_fill(cr);
         cairo_restore(cr);
       }
     }
+    cairo_restore(cr);
   }
   // Normal shot: a slim cyan bolt.
   {

@@ -318,9 +318,11 @@ TEST_F(PictureCatalogue, GlyphsFitTheirTextPitch) {
   // Menu text: 32 x scale + 2 per letter, at scales down to 0.3 (about 38
   // cell units) while pulsing 0.1 above the scale: keep below 32.
   // Panel digits: 22 units apart at any scale. Message letters: 40 units at
-  // a scale of 1 to 1.4 (FAILED MISSION).
+  // a scale of 1 to 1.4 (FAILED MISSION). End-of-game letters: 30 units
+  // apart at scales up to 1.
   for (const Pitch& p : {Pitch{"gfx\\textosgris.png", 64, 64, 36, 32}, Pitch{"gfx\\Panelnumerosg.png", 40, 48, 10, 22},
-                         Pitch{"gfx\\Caracteres01.png", 64, 64, 26, 34}}) {
+                         Pitch{"gfx\\Caracteres01.png", 64, 64, 26, 34},
+                         Pitch{"gfx_gameover\\Fuentes.png", 64, 64, 26, 30}}) {
     const TImage img = Load(p.name, p.cellW, p.cellH, p.cells);
     ASSERT_TRUE(img);
     for (int f = 0; f < p.cells; ++f) {

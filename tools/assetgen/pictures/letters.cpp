@@ -94,15 +94,15 @@ void Fuentes(Canvas& c) {
     const std::string ch(1, (char)('A' + cell));
     Canvas one(kCell, kCell);
     Canvas halo(kCell, kCell);
-    CentredTextPath(halo.cr(), ch, kSansFont, 46, 32, 32, true, 28);
+    CentredTextPath(halo.cr(), ch, kSansFont, 46, 32, 32, true, 25);
     cairo_set_source_rgb(halo.cr(), 0.9, 0.1, 0.45);
-    cairo_set_line_width(halo.cr(), 5);
+    cairo_set_line_width(halo.cr(), 4);
     cairo_stroke_preserve(halo.cr());
     cairo_fill(halo.cr());
     halo.Blur(8);
     one.Paint(halo, 0, 0, 1.0, CAIRO_OPERATOR_ADD);
     cairo_t* cr = one.cr();
-    CentredTextPath(cr, ch, kSansFont, 46, 32, 32, true, 28);
+    CentredTextPath(cr, ch, kSansFont, 46, 32, 32, true, 25);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 14, 0, 50);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.85, 0.95);
     cairo_pattern_add_color_stop_rgb(p, 1, 1, 0.3, 0.55);

@@ -155,6 +155,23 @@ static void ScreensSheet(const std::string& assets, const std::string& out) {
       cairo_restore(s);
       cairo_surface_destroy(img);
     }
+    if (i == 6) {
+      // The end-of-game words, letters centred on their places.
+      const int xs[15] = {70, 100, 130, 160, 210, 240, 270, 300, 330, 380, 410, 460, 490, 520, 550};
+      const int frames[15] = {24, 14, 20, 17, 22, 14, 17, 11, 3, 8, 18, 12, 8, 13, 4};
+      cairo_surface_t* font = cairo_image_surface_create_from_png((assets + "/gfx_gameover/Fuentes.png").c_str());
+      for (int k = 0; k < 15; ++k) {
+        cairo_save(s);
+        cairo_translate(s, xs[k] - 32, 300 - 32);
+        cairo_rectangle(s, 0, 0, 64, 64);
+        cairo_clip(s);
+        cairo_set_operator(s, CAIRO_OPERATOR_ADD);
+        cairo_set_source_surface(s, font, -(frames[k] % 8) * 64, -(frames[k] / 8) * 64);
+        cairo_paint_with_alpha(s, 0.8);
+        cairo_restore(s);
+      }
+      cairo_surface_destroy(font);
+    }
     sheet.Paint(screen, x0, y0);
   }
   sheet.SavePng(out + "/screens-sheet.png", false);

@@ -30,6 +30,7 @@ void TitleGlow(Canvas& c, const std::vector<TitleLine>& lines, Rgb colour, doubl
   cairo_stroke_preserve(g.cr());
   cairo_fill(g.cr());
   g.Blur(radius);
+  g.FadeEdges(12);
   while (strength > 0) {
     c.Paint(g, 0, 0, std::min(1.0, strength), CAIRO_OPERATOR_ADD);
     strength -= 1.0;
@@ -237,15 +238,15 @@ struct ScreenTitle {
   Rgb glowA, glowB;
 };
 
-ScreenTitle OptionsTitle() { return {{{"OPTIONS", kTitleFont, 74, 229.5, 80, 430}}, {0.2, 1, 0.5}, {0.2, 0.6, 1}}; }
+ScreenTitle OptionsTitle() { return {{{"OPTIONS", kTitleFont, 74, 229.5, 80, 400}}, {0.2, 1, 0.5}, {0.2, 0.6, 1}}; }
 ScreenTitle KeysTitle() {
-  return {{{"DEFINE KEYS", kTitleFont, 60, 229.5, 105, 440}}, {1, 0.6, 0.1}, {1, 0.2, 0.5}};
+  return {{{"DEFINE KEYS", kTitleFont, 60, 229.5, 105, 400}}, {1, 0.6, 0.1}, {1, 0.2, 0.5}};
 }
 ScreenTitle BestTitle() {
-  return {{{"BEST SCORES", kTitleFont, 60, 229.5, 110, 440}}, {1, 0.85, 0.2}, {1, 0.4, 0.1}};
+  return {{{"BEST SCORES", kTitleFont, 60, 229.5, 110, 400}}, {1, 0.85, 0.2}, {1, 0.4, 0.1}};
 }
-ScreenTitle ExitTitle() { return {{{"EXIT GAME", kTitleFont, 66, 229.5, 62, 440}}, {1, 0.2, 0.2}, {1, 0.5, 0.1}}; }
-ScreenTitle PauseTitle() { return {{{"PAUSE", kTitleFont, 80, 229.5, 98, 430}}, {0.7, 0.3, 1}, {0.3, 0.6, 1}}; }
+ScreenTitle ExitTitle() { return {{{"EXIT GAME", kTitleFont, 66, 229.5, 62, 400}}, {1, 0.2, 0.2}, {1, 0.5, 0.1}}; }
+ScreenTitle PauseTitle() { return {{{"PAUSE", kTitleFont, 80, 229.5, 98, 400}}, {0.7, 0.3, 1}, {0.3, 0.6, 1}}; }
 
 // Bright face for the titles drawn steady over their glows.
 void BrightFace(Canvas& c, const ScreenTitle& t) {
@@ -298,10 +299,12 @@ void ExitGameMate(Canvas& c) {
 void EstelaExitGame(Canvas& c) {
   Streak(c, 229.5, 62, 228, 8, {1, 0.3, 0.2}, 0.9);
   Streak(c, 229.5, 62, 150, 22, {1, 0.2, 0.1}, 0.35);
+  c.FadeEdges(8);
 }
 void NubeExitGame(Canvas& c) {
   // Additive cloud on black (no alpha channel: black adds nothing).
-  PaintNebula(c, 4401, 16, {0.6, 0.05, 0.05}, {0.5, 0.15, 0.0}, 0.9, 40, 10, 380, 110);
+  PaintNebula(c, 4401, 16, {0.6, 0.05, 0.05}, {0.5, 0.15, 0.0}, 0.9, 60, 20, 340, 90);
+  c.FadeEdges(40);
 }
 
 void EstelaPause(Canvas& c) { TitleGlow(c, PauseTitle().lines, PauseTitle().glowA, 20, 3, 1.0); }

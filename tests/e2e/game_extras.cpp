@@ -280,7 +280,7 @@ TEST_F(GameExtras, ABonusShipShotDownDropsACapsuleThatTheShipCollects) {
 
 TEST_F(GameExtras, TheShieldTakesABulletThatWouldHaveCostALife) {
   bool raised = false, absorbed = false;
-  int livesThen = -1;
+  int livesThen = -1, shieldFrames = 0;
   Play(
       [&](GameScreen& g, int) {
         Tplayer& ship = *g.player;
@@ -298,6 +298,7 @@ TEST_F(GameExtras, TheShieldTakesABulletThatWouldHaveCostALife) {
         // An enemy bullet already inside the ship's picture is one the bubble
         // missed: without it the ship would be lost on the next step.
         auto bubble = g.Escudo->ListaEscudo->First();
+        if (++shieldFrames == 3) Shot("extras_shield");
         if (bubble->impactos > 0) {
           absorbed = true;
           livesThen = ship.lives;

@@ -28,6 +28,16 @@ struct FrontEndTest : testing::Test {
   }
 };
 
+// The same with the game's pictures and sounds registered. Screens without
+// them run the same rules far faster (nothing to draw); ctest runs every
+// test in a process of its own, so the registry does not leak into them.
+struct FrontEndWithPicturesTest : FrontEndTest {
+  void SetUp() override {
+    RegisterAllEmbeddedFiles();
+    FrontEndTest::SetUp();
+  }
+};
+
 // Runs `screen` with `onFrame` called after every presented frame; stops it
 // (returning false) after maxFrames.
 template <typename Screen, typename OnFrame>

@@ -332,6 +332,35 @@ TEST_F(PictureCatalogue, GlyphsFitTheirTextPitch) {
   }
 }
 
+// Pictures laid over others on a transparent ground fade out before their
+// edge: a glow cut off by the picture's border shows as a hard line.
+TEST_F(PictureCatalogue, OverlaysFadeOutBeforeTheirEdges) {
+  for (const char* name :
+       {"gfx\\humo.png", "gfx\\burbuja.png", "gfx\\boestrella.png", "gfx\\escudoburbuja3.png",
+        "gfx\\panelPausa.png", "gfx\\rejilla.png", "gfx_fondo\\ItemA1.png", "gfx_fondo\\ItemA3b.png",
+        "gfx_fondo\\ItemA4.png", "gfx_fondo\\ItemA5.png", "gfx_fondo\\ItemA8.png", "gfx_fondo\\ItemA9b.png",
+        "gfx_gameover\\ojos.png", "gfx_gameover\\estrellaazul.png", "gfx_menus\\titulob.png",
+        "gfx_menus\\estelaTitulo.png", "gfx_menus\\glintGlow.png", "gfx_menus\\PebbleGlow.png",
+        "gfx_menus\\web.png", "gfx_menus\\marca1.png", "gfx_menus\\marca2.png",
+        "gfx_menus\\estelapause.png", "gfx_menus\\estelapause2.png", "gfx_menus\\pauseBlack.png",
+        "gfx_menus\\exitgame.png", "gfx_menus\\exitgamemate.png", "gfx_menus\\estelaexitgame.png",
+        "gfx_menus\\nubeexitgame.png", "gfx_menus\\options.png", "gfx_menus\\optionsEstela1.png",
+        "gfx_menus\\optionsEstela2.png", "gfx_menus\\configureKey.png", "gfx_menus\\configureKeye1.png",
+        "gfx_menus\\configureKeye2.png", "gfx_menus\\best.png", "gfx_menus\\beste1.png", "gfx_menus\\beste2.png",
+        "gfx_menus\\sending.png", "gfx_menus\\sended.png", "gfx_menus\\sendingnot.png", "gfx_menus\\press.png",
+        "gfx\\nodata.png"}) {
+    SCOPED_TRACE(name);
+    const TImage img = Load(name);
+    ASSERT_TRUE(img);
+    int strongest = 0;
+    for (int x = 0; x < img->width; ++x)
+      strongest = std::max({strongest, int(AlphaAt(img, x, 0)), int(AlphaAt(img, x, img->height - 1))});
+    for (int y = 0; y < img->height; ++y)
+      strongest = std::max({strongest, int(AlphaAt(img, 0, y)), int(AlphaAt(img, img->width - 1, y))});
+    EXPECT_LT(strongest, 24);
+  }
+}
+
 TEST_F(PictureCatalogue, WavesShowDifferentEnemiesButTheSameShip) {
   const TImage sheets[3] = {Load("gfx\\spritesi.png", 86, 86, 15), Load("gfx\\spritesj.png", 86, 86, 15),
                             Load("gfx\\spritesk.png", 86, 86, 15)};

@@ -208,6 +208,7 @@ void Marca1(Canvas& c) {
   cairo_fill(band.cr());
   cairo_pattern_destroy(p);
   band.Blur(8);
+  band.FadeEdges(5);
   c.Paint(band);
   (void)cr;
 }
@@ -446,6 +447,7 @@ void SendingNot(Canvas& c) { Banner(c, "SENDING FAILED", "PLEASE TRY LATER", {1,
 
 void Press(Canvas& c) {
   GlowText(c, "PRESS A BUTTON", kCondFont, 24, 98.5, 18.5, {1, 0.75, 1}, {0.7, 0.2, 1}, 6, true, 185);
+  c.FadeEdges(3);
 }
 
 // ---- notices ----

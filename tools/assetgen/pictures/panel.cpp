@@ -221,6 +221,7 @@ void PanelPausa(Canvas& c) {
         cairo_fill(cr);
       },
       4, 1.2);
+  g.FadeEdges(3);
   c.Paint(g);
 }
 

@@ -533,6 +533,7 @@ void ItemA8(Canvas& c) {
         cairo_fill(cr);
       },
       4, 0.8);
+  g.FadeEdges(4);
   c.Paint(g);
 }
 

@@ -9,22 +9,36 @@ namespace {
 constexpr int kCell = 86;
 constexpr double kMid = 43;
 
-// Dark body in a tint of the line colour, bright neon rim.
+// Dark body in a tint of the line colour, lit from above, and a neon tube
+// for a rim: coloured glass around a white-hot core.
 void Neon(cairo_t* cr, Rgb line, double width = 3.0, double fillLevel = 0.28) {
-  SetRgb(cr, Scale(line, fillLevel), 1.0);
+  double x0, y0, x1, y1;
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  const Rgb top = Scale(line, fillLevel * 1.7), bottom = Scale(line, fillLevel * 0.45);
+  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+  cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  SetRgb(cr, line);
-  cairo_set_line_width(cr, width);
+  cairo_pattern_destroy(p);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetRgb(cr, line);
+  cairo_set_line_width(cr, width);
+  cairo_stroke_preserve(cr);
+  SetRgb(cr, Mix(line, {1, 1, 1}, 0.6));
+  cairo_set_line_width(cr, width * 0.35);
   cairo_stroke(cr);
 }
 
 void Line(cairo_t* cr, Rgb c, double width) {
-  SetRgb(cr, c);
-  cairo_set_line_width(cr, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetRgb(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke_preserve(cr);
+  SetRgb(cr, Mix(c, {1, 1, 1}, 0.5));
+  cairo_set_line_width(cr, width * 0.35);
   cairo_stroke(cr);
 }
 
@@ -56,19 +70,28 @@ void DrawEnemyShape(cairo_t* cr, const Kind& k, int f) {
   const double p = 2 * M_PI * f / 3.0, s = std::sin(p), c = std::cos(p);
   const Rgb m = k.main, a = k.accent;
   switch (k.shape) {
-    case 0: {  // squid: dome and waving tentacles
-      for (int i = 0; i < 4; ++i) {
-        const double x = -15 + i * 10, sway = ((i % 2) ? s : -s) * 6;
-        cairo_move_to(cr, x, 2);
-        cairo_curve_to(cr, x + sway, 12, x - sway, 20, x + sway * 1.2, 30);
-        Line(cr, m, 3.2);
+    case 0: {  // squid: pointed mantle with fins and curling arms
+      for (int i = 0; i < 5; ++i) {
+        const double x = -14 + i * 7, sway = ((i % 2) ? s : -s) * 5;
+        cairo_move_to(cr, x * 0.8, 6);
+        cairo_curve_to(cr, x + sway, 14, x - sway, 22, x * 1.3 + sway, 28 - std::abs(x) * 0.25);
+        Line(cr, m, 2.8);
       }
-      cairo_move_to(cr, -24, 4);
-      cairo_curve_to(cr, -26, -34, 26, -34, 24, 4);
+      for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, side * 12, -20);
+        cairo_line_to(cr, side * (27 + 2 * c), -12 + 3 * s);
+        cairo_line_to(cr, side * 17, -4);
+        cairo_close_path(cr);
+        Neon(cr, a, 2.2, 0.45);
+      }
+      cairo_move_to(cr, 0, -32);
+      cairo_curve_to(cr, 14, -24, 20, -8, 18, 6);
+      cairo_line_to(cr, -18, 6);
+      cairo_curve_to(cr, -20, -8, -14, -24, 0, -32);
       cairo_close_path(cr);
       Neon(cr, m);
-      Eye(cr, -9, -10, 5, a);
-      Eye(cr, 9, -10, 5, a);
+      Eye(cr, -7, -4, 4.5, a);
+      Eye(cr, 7, -4, 4.5, a);
       break;
     }
     case 1: {  // crab: wide shell, claws snapping

@@ -353,8 +353,8 @@ void DrawImage(const TImage& image, double x, double y, int frame) {
   if (!image || !display.renderer) return;
   int cx = 0, cy = 0;
   if (!image->CellOrigin(frame, cx, cy)) return;
-  SDL_Texture* texture = gfx_internal::ImageTexture(*image, state.blend == MASKBLEND);
-  SDL_Rect src{cx, cy, image->cellWidth, image->cellHeight};
+  SDL_Texture* texture = gfx_internal::CellTexture(*image, frame, state.blend == MASKBLEND);
+  SDL_Rect src{0, 0, image->cellWidth, image->cellHeight};
   DrawCell(texture, src, image->handleX, image->handleY, x, y);
 }
 

@@ -37,51 +37,51 @@ bool ReadBytes(const std::string& name, std::vector<uint8_t>& bytes, const uint8
   return true;
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image, const std::vector<uint8_t>& rgba) {
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+// A texture of one cell; masked cuts the alpha at 128 to 0 or 255.
+SDL_Texture* MakeCellTexture(SDL_Renderer* renderer, const Image& image, int frame, bool masked) {
+  int cx = 0, cy = 0;
+  if (!image.CellOrigin(frame, cx, cy)) return nullptr;
+  int w = image.cellWidth, h = image.cellHeight;
+  std::vector<uint8_t> cell(size_t(w) * h * 4);
+  for (int row = 0; row < h; ++row)
+    std::copy_n(&image.rgba[(size_t(cy + row) * image.width + cx) * 4], size_t(w) * 4, &cell[size_t(row) * w * 4]);
+  if (masked)
+    for (size_t i = 3; i < cell.size(); i += 4) cell[i] = cell[i] >= 128 ? 255 : 0;
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, rgba.data(), image.width * 4);
+  SDL_UpdateTexture(t, nullptr, cell.data(), w * 4);
   SDL_SetTextureScaleMode(t, (image.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return t;
 }
 
 }  // namespace
 
-Image::Backend::~Backend() {
+void Image::Backend::Release() {
   // Textures of an older renderer died with it.
-  if (generation != gfx_internal::Generation() || !gfx_internal::Renderer()) return;
-  if (texture) SDL_DestroyTexture(texture);
-  if (maskTexture) SDL_DestroyTexture(maskTexture);
+  bool live = generation == gfx_internal::Generation() && gfx_internal::Renderer();
+  for (auto* list : {&cells, &maskCells}) {
+    if (live)
+      for (SDL_Texture* t : *list)
+        if (t) SDL_DestroyTexture(t);
+    list->clear();
+  }
 }
 
 namespace gfx_internal {
-SDL_Texture* ImageTexture(Image& image, bool masked) {
+SDL_Texture* CellTexture(Image& image, int frame, bool masked) {
   SDL_Renderer* renderer = Renderer();
-  if (!renderer || image.width <= 0 || image.height <= 0) return nullptr;
+  if (!renderer || frame < 0 || frame >= image.cellCount) return nullptr;
   if (!image.backend) image.backend = std::make_shared<Image::Backend>();
   Image::Backend& b = *image.backend;
-  if (b.generation != Generation()) {
-    b.texture = b.maskTexture = nullptr;
+  if (b.generation != Generation() || b.dirty) {
+    b.Release();
     b.generation = Generation();
     b.dirty = false;
   }
-  if (b.dirty) {
-    if (b.texture) SDL_UpdateTexture(b.texture, nullptr, image.rgba.data(), image.width * 4);
-    if (b.maskTexture) SDL_DestroyTexture(b.maskTexture);
-    b.maskTexture = nullptr;
-    b.dirty = false;
-  }
-  if (!masked) {
-    if (!b.texture) b.texture = MakeTexture(renderer, image, image.rgba);
-    return b.texture;
-  }
-  if (!b.maskTexture) {
-    std::vector<uint8_t> cut = image.rgba;
-    for (size_t i = 3; i < cut.size(); i += 4) cut[i] = cut[i] >= 128 ? 255 : 0;
-    b.maskTexture = MakeTexture(renderer, image, cut);
-  }
-  return b.maskTexture;
+  auto& list = masked ? b.maskCells : b.cells;
+  if (list.size() != size_t(image.cellCount)) list.assign(size_t(image.cellCount), nullptr);
+  if (!list[frame]) list[frame] = MakeCellTexture(renderer, image, frame, masked);
+  return list[frame];
 }
 }  // namespace gfx_internal
 

@@ -231,3 +231,33 @@ TEST(Picture, LoadsFromAFilePath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GfxTest, SmoothScalingNeverBleedsInANeighbouringCell) {
+  // Red cell beside green cell; each drawn enlarged and turned stays pure.
+  std::vector<uint32_t> px;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) px.push_back(x < 8 ? 0xFFFF0000 : 0xFF00FF00);
+  auto png = testpng::Rgba(16, 8, px);
+  TImage strip = LoadImageFromMemory(png.data(), png.size(), 8, 8, 0, 2, -1);
+  ASSERT_TRUE(strip && (strip->flags & FILTEREDIMAGE));
+  MidHandleImage(strip);
+  SetBlend(SOLIDBLEND);
+  SetScale(5, 5);
+  for (double turn : {0.0, 30.0}) {
+    Cls();
+    SetRotation(turn);
+    DrawImage(strip, 100, 100, 0);
+    DrawImage(strip, 300, 100, 1);
+    for (int y = 70; y < 130; ++y)
+      for (int x = 70; x < 130; ++x) {
+        uint32_t left = At(x, y), right = At(x + 200, y);
+        EXPECT_EQ(left & 0x00FF00, 0u) << "green in the red cell at " << x << "," << y << " turn " << turn;
+        EXPECT_EQ(right & 0xFF0000, 0u) << "red in the green cell at " << x << "," << y << " turn " << turn;
+        if (HasFailure()) return;
+      }
+  }
+}
+
+}  // namespace

@@ -184,3 +184,34 @@ TEST_F(FormationFireTest, BurstColoursFollowRowAndWave) {
   EXPECT_EQ(colours[30], (std::array<int, 3>{108, 25, 255}));
   EXPECT_EQ(colours[40], (std::array<int, 3>{226, 103, 206}));  // debris at the bullet
 }
+
+TEST_F(FormationFireTest, TheReferenceShapeIsSizedByMarchSpeedAndShotKind) {
+  // Column 4, row 5 stands at (168, 210); column 5 is gone so that a shot
+  // beside column 4 can meet nothing else. A 28-unit shot 33 units to the
+  // side touches a reference 0.475 wide but not one 0.45 wide; 34 units below
+  // it touches one 0.5 high but not one 0.475 high.
+  struct Case {
+    const char* what;
+    bool topSpeed;
+    int frame;
+    float dx, dy;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"top speed, normal shot, side", true, 4, 33, 0, true},
+      {"below top speed, normal shot, side", false, 4, 33, 0, false},
+      {"below top speed, charge shot, side", false, 5, 33, 0, true},
+      {"top speed, normal shot, below", true, 4, 0, 34, true},
+      {"below top speed, normal shot, below", false, 4, 0, 34, false},
+      {"below top speed, charge shot, below", false, 5, 0, 34, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (int r = 1; r <= 5; r++) rig.Kill(5, r);
+    // Moving at the cap the block is still tested where it was drawn (offset 0).
+    rig.ola->tempVelx = c.topSpeed ? rig.ola->LimiteVelX : 0;
+    Shot(168 + c.dx, 210 + c.dy, c.frame);
+    rig.Step();
+    EXPECT_EQ(Living().count({4, 5}) == 0, c.hit) << c.what;
+  }
+}

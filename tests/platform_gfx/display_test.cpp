@@ -58,6 +58,9 @@ TEST_F(Display, FlipPresentsTheBackBufferAndAdvancesTheClock) {
   EXPECT_EQ(frame[59 * 640 + 40], 0xFF000000u);
   EXPECT_EQ(MilliSecs() - before, 17);
   EXPECT_EQ(headless::FrameCount(), 1);
+  // The back buffer keeps the presented picture until it is cleared: the
+  // pause menu grabs the last frame's playfield from it.
+  EXPECT_EQ(headless::BackBufferPixel(10, 20), 0xFFFF0000u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace test_pictures {
 // Mean difference per sampled channel between the presented frame and
 // `name` drawn centred at (cx, cy) with its alpha thresholded (masked).
 inline double Distance(const std::vector<uint32_t>& shown, const std::string& name, int cx, int cy) {
-  TImage pic = LoadImage(name);
+  static std::map<std::string, TImage> loaded;
+  TImage& pic = loaded[name];
+  if (!pic) pic = LoadImage(name);
   if (!pic || shown.empty()) return 1e9;
   const int left = cx - pic->width / 2, top = cy - pic->height / 2;
   double sum = 0;
@@ -36,19 +39,22 @@ inline double Distance(const std::vector<uint32_t>& shown, const std::string& na
 }
 
 // Index of the closest of `names` (each drawn centred at 320, 240), or -1
-// when even the closest is far off.
-inline int ClosestBanner(const std::vector<std::string>& names, double within = 20) {
+// when none is close or the closest is not clearly closer than the others.
+inline int ClosestBanner(const std::vector<std::string>& names, double within = 16) {
   const std::vector<uint32_t> shown = headless::ReadBackBuffer();
   int best = -1;
-  double bestDistance = within;
+  double bestDistance = 1e9, second = 1e9;
   for (size_t i = 0; i < names.size(); ++i) {
     const double d = Distance(shown, names[i], 320, 240);
     if (d < bestDistance) {
+      second = bestDistance;
       bestDistance = d;
       best = int(i);
+    } else if (d < second) {
+      second = d;
     }
   }
-  return best;
+  return bestDistance < within && bestDistance < 0.7 * second ? best : -1;
 }
 
 inline const std::vector<std::string>& UploadBanners() {

@@ -1,5 +1,6 @@
 // Sounds and channels under the virtual clock: whether a channel plays is
 // decided by MilliSecs, so these runs are exact.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -266,6 +267,17 @@ TEST_F(MixerTest, TheDeviceCallbackFeedsTheOutput) {
   const int16_t expect[] = {500, 500, -500, -500, 500, 500, -500, -500};
   auto found = std::search(samples.begin(), samples.end(), std::begin(expect), std::end(expect));
   EXPECT_NE(found, samples.end());
+}
+
+TEST_F(MixerTest, AnUnusableDriverFallsBackToTheDummyOne) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  platform_internal::InitAudio();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(audio_internal::DeviceOpen());
+  EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+  platform_internal::ShutdownAudio();
+  EXPECT_FALSE(audio_internal::DeviceOpen());
+  EXPECT_EQ(SDL_GetCurrentAudioDriver(), nullptr);  // nothing left running
 }
 
 TEST(AudioNull, EveryOperationAcceptsNothing) {

@@ -109,6 +109,12 @@ TEST_F(Startup, FirstRunCreatesTheDataFilesAndExitsThroughTheMenu) {
   };
   HoldBriefly(run, 10700, DEFAULT_UP);  // "Start Game" wraps up to "Exit Game"
   run.actions[11700] = [] { headless::KeyTap(DEFAULT_BUTTON1); };
+  // The exit confirmation opens on "No": down to "Yes" once its fade has ended.
+  HoldBriefly(run, 14600, DEFAULT_DOWN);
+  run.actions[16000] = [] { headless::KeyTap(DEFAULT_BUTTON1); };
+  // The donation screen: down to "exit" (no browser), then confirm.
+  HoldBriefly(run, 18600, DEFAULT_DOWN);
+  run.actions[19200] = [] { headless::KeyTap(DEFAULT_BUTTON1); };
   run.Run();
 
   EXPECT_FALSE(run.timedOut);
@@ -146,6 +152,10 @@ TEST_F(Startup, ReadsThePreparedKeysSwitchesTheDisplayAndIgnoresAClose) {
   run.actions[11000] = [] { headless::PushCloseRequest(); };
   HoldBriefly(run, 10700, 87);
   run.actions[11700] = [] { headless::KeyTap(13); };  // the opening fade has ended
+  HoldBriefly(run, 14600, 83);
+  run.actions[16000] = [] { headless::KeyTap(13); };
+  HoldBriefly(run, 18600, 83);
+  run.actions[19200] = [] { headless::KeyTap(13); };
   run.Run();
 
   EXPECT_FALSE(run.timedOut);

@@ -1,0 +1,87 @@
+// The exit confirmation: "No" back to the main menu, "Yes" leaves the program.
+#include "effects/letter_text.h"
+#include "frontend/screen_frame.h"
+#include "frontend/screens.h"
+#include "main/globals.h"
+
+int ExitGame() {
+  ScreenFrame frame;
+  TImage fondo = LoadImage("Incbin::gfx_menus\\exitFondo.png");
+  TImage titulo = LoadImage("incbin::gfx_menus\\exitgame.png");
+  TImage tituloMate = LoadImage("incbin::gfx_menus\\exitgamemate.png");
+  TImage estela = LoadImage("incbin::gfx_menus\\estelaexitgame.png");
+  TImage nube = LoadImage("incbin::gfx_menus\\nubeexitgame.png");
+  TImage marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
+  TImage marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
+  TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
+  TImage letras = LoadLetterSheet();
+  frame.BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
+
+  int Decision = 1;  // 1 "No", 2 "Yes"
+  float AlturaDec = 250;
+  frame.LockDirections();
+  frame.BuildStarField(estrella);
+  ScreenFrame::StampClock();
+
+  TTextoGrafico OpcionesMenu;
+  if (letras) {
+    OpcionesMenu.crear("No", letras, 300, 265, 0.6f, 0.6f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
+    OpcionesMenu.crear("Yes", letras, 290, 305, 0.6f, 0.6f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
+    OpcionesMenu.update();
+  }
+  if (marca1 && marca2) {
+    frame.MarcaOpciones.crear(marca1, 0.09f, 1, 0.5f, LIGHTBLEND);
+    frame.MarcaOpciones.crear(marca1, 0.06f, 1, 0.5f, LIGHTBLEND);
+    frame.MarcaOpciones.crear(marca2, 0.2f, 1, 0.5f, LIGHTBLEND);
+    frame.MarcaOpciones.crear(marca2, 0.06f, 1, 0.5f, LIGHTBLEND);
+  }
+  if (titulo && tituloMate && estela && nube) {
+    frame.GlowDeTitulos.crear(estela, 80, 90, 0.06f, 1, 1, LIGHTBLEND);
+    frame.GlowDeTitulos.crear(estela, 80, 90, 0.1f, 1, 1, LIGHTBLEND);
+    frame.GlowDeTitulos.crear(nube, 80, 90, 0.2f, 1, 1, LIGHTBLEND);
+    frame.GlowDeTitulos.crear(titulo, 80, 90, 0.09f, 0, 1, LIGHTBLEND);
+    frame.GlowDeTitulos.crear(tituloMate, 80, 90, 0.09f, 0, 1, ALPHABLEND);
+  }
+  frame.StartOpening(0.15f);
+  if (frame.BeepMenu) {
+    frame.BeepChannel = CueSound(frame.BeepMenu);
+    SetChannelVolume(frame.BeepChannel, Volumen_FX);
+  }
+  FlushKeys();
+  frame.StepFades();
+  frame.StepEffects();
+  OpcionesMenu.update();
+
+  MenuLoopHooks hooks;
+  hooks.axes = JoystickAxes{true, false};
+  hooks.directions = [&] {
+    frame.TryDirection(Direction::Down, [&] {
+      const int before = Decision;
+      Decision = Decision < 2 ? Decision + 1 : 2;
+      return Decision != before;
+    });
+    frame.TryDirection(Direction::Up, [&] {
+      const int before = Decision;
+      Decision = Decision > 1 ? Decision - 1 : 1;
+      return Decision != before;
+    });
+    AlturaDec = Decision == 1 ? 270 : 305;
+  };
+  hooks.logicStep = [&] { OpcionesMenu.update(); };
+  hooks.draw = [&] {
+    if (fondo) DrawImage(fondo, 0, 0, 0);
+    frame.Estrellas.renderObjeto();
+    frame.MarcaOpciones.Render(150, AlturaDec);
+    OpcionesMenu.render();
+    // Drawn last so the title lies over the marker where they meet.
+    frame.GlowDeTitulos.Render();
+  };
+  hooks.onConfirm = [&] { frame.StartClosing(0.1f); };
+  RunMenuLoop(frame, hooks);
+
+  if (Decision == 1)
+    EstadodeJuego = 1;
+  else
+    SalirAlSistema = 1;
+  return 0;
+}

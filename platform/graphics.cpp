@@ -138,12 +138,15 @@ void ClearTarget(SDL_Texture* target, int r, int g, int b) {
   SDL_RenderClear(display.renderer);
 }
 
-void PaceFrame() {
+// Keeps presents at the display rate where the driver does not wait for
+// the vertical blank (dummy, offscreen, some compositors). A present that
+// did wait sets the beat itself.
+void PaceFrame(bool presentWaited) {
   using clock = std::chrono::steady_clock;
   const auto period = std::chrono::microseconds(16667);
   auto now = clock::now();
-  if (!paceStarted || now > nextFrameDue + period) {
-    // first frame, or far behind: start counting afresh
+  if (presentWaited || !paceStarted || now > nextFrameDue + period) {
+    // synchronised by the driver, first frame, or far behind: count afresh
     paceStarted = true;
     nextFrameDue = now + period;
     return;
@@ -260,6 +263,7 @@ void EndGraphics() {
 bool GraphicsOpen() { return display.renderer != nullptr; }
 
 void Flip(int sync) {
+  bool presentWaited = false;
   if (display.renderer) {
     SDL_Renderer* r = display.renderer;
     if (display.presented) {
@@ -288,14 +292,16 @@ void Flip(int sync) {
       SDL_RenderSetVSync(r, wantVsync);
       display.vsync = wantVsync;
     }
+    auto before = std::chrono::steady_clock::now();
     SDL_RenderPresent(r);
+    presentWaited = wantVsync && std::chrono::steady_clock::now() - before > std::chrono::milliseconds(3);
     SDL_SetRenderTarget(r, display.back);
   }
   if (headless::Enabled()) {
     headless_internal::AfterFlip();  // may throw StopRun
   } else if (sync != 0) {
     // Present does not wait on every driver; keep to the display rate.
-    PaceFrame();
+    PaceFrame(presentWaited);
   }
   PollSystem();
 }

@@ -142,6 +142,9 @@ TEST_F(GameProgress, ClearedWavesLeadToNewLevelsWithTheirSceneryAndMusic) {
                 break;
               }
               EXPECT_EQ(g.Nivel->wave, cleared + 1);
+              // Each wave of a level has its own enemy sheet.
+              const TImage sheets[] = {g.spritesw1, g.spritesw2, g.spritesw3};
+              EXPECT_EQ(g.sprites, sheets[cleared]);
               ClearWave(g);
               ++cleared;
             }

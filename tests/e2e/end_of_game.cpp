@@ -1,0 +1,164 @@
+// The road from the last life lost to the high-score table: the end-of-game
+// screen, the results with a name typed on the direction controls, the new
+// row in the table and its file, and the table screen that shows it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "effects/frlogic.h"
+#include "frontend/score_table_screen.h"
+#include "game/formation.h"
+#include "game/game_screen.h"
+#include "game/particles.h"
+#include "game/player.h"
+#include "main/globals.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "records/data_files.h"
+#include "records/score_table.h"
+#include "tests/frontend/input_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_input::InputScript;
+
+struct ScratchDir {
+  fs::path old = fs::current_path();
+  fs::path dir;
+  ScratchDir() {
+    char pattern[] = "/tmp/qo_end_XXXXXX";
+    dir = mkdtemp(pattern);
+    fs::current_path(dir);
+  }
+  ~ScratchDir() {
+    fs::current_path(old);
+    fs::remove_all(dir);
+  }
+};
+
+bool ShipPlaying(const GameScreen& g) { return g.player->estadoPlayer == 2 && g.player->x > 0; }
+
+struct EndOfGame : testing::Test {
+  void SetUp() override {
+    RegisterAllEmbeddedFiles();
+    headless::Reset();
+    ResetProgramGlobals();
+    PlatformInit();
+    FRlogic::Setup();
+    if (!ParticleList) CreateParticleList();
+    ClearList(ParticleList);
+    Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
+    SeedRnd(7);
+    GenerarFicheros();  // the first call only makes the folder
+    ASSERT_EQ(GenerarFicheros(), 1);
+    table = LoadTable();
+    EstadodeJuego = 3;
+  }
+  void TearDown() override {
+    headless::ClearFlipHook();
+    headless::Reset();
+  }
+  static std::shared_ptr<TtablaDeScores> LoadTable() {
+    auto t = std::make_shared<TtablaDeScores>();
+    t->IniciarTabla();
+    t->CargarListaEnScore();
+    return t;
+  }
+
+  // Plays a game that is lost at once with `finalScore`; `afterGame` scripts
+  // the player from the frame the game's own loop ended.
+  bool PlayAndLose(int finalScore, InputScript& afterGame, int maxFrames = 3000) {
+    int frames = 0;
+    bool scripting = false;
+    headless::SetFlipHook([&](int) {
+      if (++frames >= maxFrames) throw headless::StopRun{};
+      GameScreen& g = *RunningGame;
+      if (scripting || g.Findejuego == 1) {
+        scripting = true;
+        afterGame.OnFlip();
+        return;
+      }
+      if (frames == 1) g.player->lives = 1;
+      if (g.player->lives > 0 && ShipPlaying(g) && g.oleada->EstadoInGame == 2)
+        g.oleada->lowestRowLine = LIMITE_INVASION + 20;  // the formation reaches the ship
+      if (g.player->lives == 0) g.player->puntos = finalScore;
+    });
+    bool ended = true;
+    try {
+      StartGame(table);
+    } catch (const headless::StopRun&) {
+      ended = false;
+    }
+    headless::ClearFlipHook();
+    return ended;
+  }
+
+  ScratchDir scratch;
+  std::shared_ptr<TtablaDeScores> table;
+};
+
+TEST_F(EndOfGame, AGameThatEntersTheTableTakesANameAndLeadsToTheTableScreen) {
+  const std::string shots = testing::TempDir();
+  bool musicStoppedByResults = false;
+  InputScript script;
+  // The end-of-game picture: fire once its fade-in is over (1.75 s).
+  script.Wait(2200).Do([&] { headless::SaveScreenshot(shots + "end_of_game.png"); }).Tap(disparo1);
+  // Its fade-out (2.25 s), then the results' opening fade.
+  script.Wait(2300 + 1300).Do([&] { musicStoppedByResults = !ChannelPlaying(RunningGame->MusicaCanal); });
+  script.Hold(TeclaDown).Wait(150).Hold(disparo2).Wait(150);                       // B
+  script.Hold(TeclaUp).Wait(150).Hold(disparo2).Wait(150);                         // A
+  for (int i = 0; i < 3; ++i) script.Hold(TeclaDown).Wait(150);                    // D
+  script.Hold(disparo2).Wait(300);
+  script.Do([&] { headless::SaveScreenshot(shots + "results.png"); }).Tap(disparo1);
+
+  ASSERT_TRUE(PlayAndLose(70000, script));
+  EXPECT_TRUE(musicStoppedByResults);
+  EXPECT_EQ(EstadodeJuego, 5);
+  // 73800 stays first; the new game is second and the old tenth row is gone.
+  EXPECT_EQ(table->Nombre[1], "BAD");
+  EXPECT_EQ(table->puntos[1], 70000);
+  EXPECT_EQ(table->nivel[1], 1);
+  EXPECT_EQ(table->wave[1], 1);
+  EXPECT_EQ(table->Nombre[2], "LANTERN");
+  const auto reloaded = LoadTable();
+  EXPECT_EQ(reloaded->Nombre, table->Nombre);
+  EXPECT_EQ(reloaded->puntos, table->puntos);
+
+  // State 5: the table screen, left with a confirm once it has opened.
+  InputScript leave;
+  leave.Wait(1300).Do([&] { headless::SaveScreenshot(shots + "table_after_game.png"); }).Tap(disparo1);
+  headless::SetFlipHook([&](int) { leave.OnFlip(); });
+  ScoreTable(table, cdrom);
+  headless::ClearFlipHook();
+  EXPECT_EQ(EstadodeJuego, 1);
+}
+
+TEST_F(EndOfGame, AGameThatDoesNotEnterLeavesTheTableAndGoesToTheMenu) {
+  const std::string fileBefore = [] {
+    std::string s;
+    if (TStream f = OpenFile(ScoreFilePath())) {
+      while (!Eof(f)) s += ReadLine(f) + "\n";
+    }
+    return s;
+  }();
+  InputScript script;
+  // No press on the end-of-game screen: it leaves by itself after 5 s and its
+  // 2.25 s fade; then one confirm after the results' opening fade.
+  script.Wait(5000 + 2300 + 1300).Tap(disparo1);
+  ASSERT_TRUE(PlayAndLose(100, script));
+  EXPECT_EQ(EstadodeJuego, 1);
+  const auto reloaded = LoadTable();
+  EXPECT_EQ(reloaded->puntos, table->puntos);
+  std::string fileAfter;
+  if (TStream f = OpenFile(ScoreFilePath())) {
+    while (!Eof(f)) fileAfter += ReadLine(f) + "\n";
+  }
+  EXPECT_EQ(fileAfter, fileBefore);
+  EXPECT_EQ(table->puntos[9], 5000);
+}
+
+}  // namespace

@@ -231,6 +231,8 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   display.back = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
                                    height);
   if (!display.back) FailDisplay("back buffer");
+  // Smooth when full screen enlarges the picture by an odd factor.
+  SDL_SetTextureScaleMode(display.back, SDL_ScaleModeLinear);
   if (headless::Enabled())
     display.presented = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           width, height);

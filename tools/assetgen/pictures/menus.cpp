@@ -193,43 +193,54 @@ void Web(Canvas& c) {
            true, 340);
 }
 
-// Marker bars, drawn additively and scaled: a soft wide band and a hot core.
-void Marca1(Canvas& c) {
-  cairo_t* cr = c.cr();
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 640, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.5, 1, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0.2, 0.1, 0.5, 1, 0.55);
-  cairo_pattern_add_color_stop_rgba(p, 0.5, 0.2, 0.7, 1, 0.8);
-  cairo_pattern_add_color_stop_rgba(p, 0.8, 0.1, 0.5, 1, 0.55);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.5, 1, 0);
+// Marker bars, drawn additively behind the selected item's letters (scaled
+// to half or full width): a soft band that lights the row without washing
+// out the text, and a slimmer band with chevrons at both ends.
+void Band(Canvas& c, double halfHeight, Rgb colour, double peak) {
   Canvas band(640, 30);
-  cairo_rectangle(band.cr(), 0, 5, 640, 20);
-  cairo_set_source(band.cr(), p);
-  cairo_fill(band.cr());
-  cairo_pattern_destroy(p);
-  band.Blur(8);
-  band.FadeEdges(5);
+  cairo_t* cr = band.cr();
+  cairo_pattern_t* v = cairo_pattern_create_linear(0, 15 - halfHeight, 0, 15 + halfHeight);
+  cairo_pattern_add_color_stop_rgba(v, 0, colour.r, colour.g, colour.b, 0);
+  cairo_pattern_add_color_stop_rgba(v, 0.5, colour.r, colour.g, colour.b, peak);
+  cairo_pattern_add_color_stop_rgba(v, 1, colour.r, colour.g, colour.b, 0);
+  cairo_rectangle(cr, 0, 15 - halfHeight, 640, 2 * halfHeight);
+  cairo_set_source(cr, v);
+  cairo_fill(cr);
+  cairo_pattern_destroy(v);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+  cairo_pattern_t* h = cairo_pattern_create_linear(0, 0, 640, 0);
+  cairo_pattern_add_color_stop_rgba(h, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(h, 0.12, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(h, 0.88, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(h, 1, 0, 0, 0, 0);
+  cairo_set_source(cr, h);
+  cairo_paint(cr);
+  cairo_pattern_destroy(h);
   c.Paint(band);
-  (void)cr;
 }
 
+void Marca1(Canvas& c) { Band(c, 14, {0.1, 0.4, 1}, 0.55); }
+
 void Marca2(Canvas& c) {
-  Canvas line(640, 30);
-  cairo_t* cr = line.cr();
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 640, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.6, 0.9, 1, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0.15, 0.7, 0.95, 1, 0.9);
-  cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.85, 0.7, 0.95, 1, 0.9);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.6, 0.9, 1, 0);
-  cairo_rectangle(cr, 0, 13, 640, 4);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  c.Glow([&](cairo_t* o) {
-    cairo_set_source_surface(o, line.surface(), 0, 0);
-    cairo_paint(o);
-  }, 6, 1.0);
+  Band(c, 6, {0.4, 0.75, 1}, 0.5);
+  Canvas marks(640, 30);
+  marks.Glow(
+      [](cairo_t* cr) {
+        for (int side = -1; side <= 1; side += 2) {
+          const double x = 320 + side * 296;
+          cairo_move_to(cr, x - side * 10, 7);
+          cairo_line_to(cr, x, 15);
+          cairo_line_to(cr, x - side * 10, 23);
+          cairo_set_source_rgb(cr, 0.7, 0.9, 1);
+          cairo_set_line_width(cr, 4);
+          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+          cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+          cairo_stroke(cr);
+        }
+      },
+      5, 1.0);
+  marks.FadeEdges(3);
+  c.Paint(marks);
 }
 
 // ---- screen titles (459x196 layers drawn at one point) ----

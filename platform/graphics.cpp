@@ -198,6 +198,8 @@ uint32_t BackPixel(int x, int y) {
 }
 
 void ResetDrawingState() { state = DrawState{}; }
+
+void ForgetPresentedFrame() { closedFrame.clear(); }
 }  // namespace gfx_internal
 
 int Graphics(int width, int height, int depth, int hertz, int flags) {

@@ -34,6 +34,7 @@ bool ReadBackArea(int x, int y, int w, int h, std::vector<uint8_t>& rgba);
 // The last presented frame (0xAARRGGBB), empty before the first Flip.
 std::vector<uint32_t> PresentedPixels();
 uint32_t BackPixel(int x, int y);  // 0 outside the screen or when closed
+void ForgetPresentedFrame();       // what a closed display left behind
 void ResetDrawingState();
 }  // namespace gfx_internal
 

@@ -79,6 +79,7 @@ bool SaveScreenshot(const std::string& pngPath) {
 
 void Reset() {
   EndGraphics();
+  gfx_internal::ForgetPresentedFrame();
   platform_internal::ResetInput();
   platform_internal::StopAllChannels();
   platform_internal::ResetRedirects();

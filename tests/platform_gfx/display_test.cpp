@@ -129,6 +129,8 @@ TEST_F(Display, LastFrameStaysReadableAndSavesAsPng) {
   EXPECT_EQ(shot->CellPixel(0, 0, 0), 0xFF000000u);
   std::remove(path.c_str());
   EXPECT_FALSE(headless::SaveScreenshot("/nonexistent-folder/shot.png"));
+  headless::Reset();
+  EXPECT_TRUE(headless::ReadBackBuffer().empty()) << "a reset forgets the last frame";
 }
 
 TEST_F(Display, FullScreenKeepsTheLogicalSize) {

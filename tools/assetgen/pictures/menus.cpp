@@ -219,10 +219,10 @@ void Band(Canvas& c, double halfHeight, Rgb colour, double peak) {
   c.Paint(band);
 }
 
-void Marca1(Canvas& c) { Band(c, 14, {0.1, 0.4, 1}, 0.55); }
+void Marca1(Canvas& c) { Band(c, 14, {0.1, 0.35, 0.9}, 0.32); }
 
 void Marca2(Canvas& c) {
-  Band(c, 6, {0.4, 0.75, 1}, 0.5);
+  Band(c, 5, {0.3, 0.6, 1}, 0.28);
   Canvas marks(640, 30);
   marks.Glow(
       [](cairo_t* cr) {
@@ -252,10 +252,10 @@ struct ScreenTitle {
 
 ScreenTitle OptionsTitle() { return {{{"OPTIONS", kTitleFont, 74, 229.5, 80, 400}}, {0.2, 1, 0.5}, {0.2, 0.6, 1}}; }
 ScreenTitle KeysTitle() {
-  return {{{"DEFINE KEYS", kTitleFont, 60, 229.5, 105, 400}}, {1, 0.6, 0.1}, {1, 0.2, 0.5}};
+  return {{{"DEFINE KEYS", kTitleFont, 60, 229.5, 80, 400}}, {1, 0.6, 0.1}, {1, 0.2, 0.5}};
 }
 ScreenTitle BestTitle() {
-  return {{{"BEST SCORES", kTitleFont, 60, 229.5, 110, 400}}, {1, 0.85, 0.2}, {1, 0.4, 0.1}};
+  return {{{"BEST SCORES", kTitleFont, 60, 229.5, 95, 400}}, {1, 0.85, 0.2}, {1, 0.4, 0.1}};
 }
 ScreenTitle ExitTitle() { return {{{"EXIT GAME", kTitleFont, 66, 229.5, 62, 400}}, {1, 0.2, 0.2}, {1, 0.5, 0.1}}; }
 ScreenTitle PauseTitle() { return {{{"PAUSE", kTitleFont, 80, 229.5, 98, 400}}, {0.7, 0.3, 1}, {0.3, 0.6, 1}}; }
@@ -280,14 +280,14 @@ void ConfigureKey(Canvas& c) { BrightFace(c, KeysTitle()); }
 void ConfigureKeye1(Canvas& c) { TitleGlow(c, KeysTitle().lines, KeysTitle().glowA, 20, 3, 1.0); }
 void ConfigureKeye2(Canvas& c) {
   TitleGlow(c, KeysTitle().lines, KeysTitle().glowB, 8, 2, 0.9);
-  Streak(c, 229.5, 105, 225, 6, KeysTitle().glowB, 0.8);
+  Streak(c, 229.5, 80, 225, 6, KeysTitle().glowB, 0.8);
 }
 
 void Best(Canvas& c) { DarkFace(c, BestTitle()); }
 void Beste1(Canvas& c) { TitleGlow(c, BestTitle().lines, BestTitle().glowA, 20, 4, 1.2); }
 void Beste2(Canvas& c) {
   TitleGlow(c, BestTitle().lines, BestTitle().glowB, 9, 2, 1.0);
-  Streak(c, 229.5, 110, 225, 6, BestTitle().glowA, 0.8);
+  Streak(c, 229.5, 95, 225, 6, BestTitle().glowA, 0.8);
 }
 
 // Exit title: drawn additively at full strength, then the matte faces over it.

@@ -68,7 +68,8 @@ TEST_F(Menus, EachMainMenuItemLeadsToItsScreen) {
     script.Wait(300);  // past the entry lock; the opening fade still runs
     Step(script, TeclaDown, c.downs);
     Step(script, TeclaUp, c.ups);
-    script.Wait(1500).Tap(disparo1);
+    script.Wait(1500).Tap(disparo1).Wait(300);
+    Step(script, TeclaDown);  // the closing fade runs: no direction acts
     ASSERT_TRUE(RunScripted([] { Menu_Principal(); }, script));
     EXPECT_EQ(EstadodeJuego, c.state);
   }

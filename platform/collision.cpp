@@ -15,7 +15,13 @@ struct Placement {
   double cosA, sinA, sx, sy;
 
   bool Init(const TImage& img, double px, double py, int f, double degrees, double scaleX, double scaleY) {
-    if (!img || scaleX == 0.0 || scaleY == 0.0 || !std::isfinite(px) || !std::isfinite(py)) return false;
+    // Anything not a number or far off screen overlaps nothing (and would
+    // not fit the pixel loop's integers).
+    for (double v : {px, py, degrees, scaleX, scaleY})
+      if (!std::isfinite(v)) return false;
+    if (!img || scaleX == 0.0 || scaleY == 0.0 || std::fabs(px) > 1e6 || std::fabs(py) > 1e6 ||
+        std::fabs(scaleX) > 1e3 || std::fabs(scaleY) > 1e3)
+      return false;
     image = img.get();
     frame = f;
     if (!image->CellOrigin(frame, cellX, cellY)) return false;

@@ -75,6 +75,10 @@ bool Unrotated() { return std::fmod(state.rotation, 360.0) == 0.0; }
 // Pixel edge for a coordinate: both renderers then cover the same pixels.
 int Snap(double v) { return int(std::floor(v + 0.5)); }
 
+// Values far off screen (or not numbers) are not drawn: they would not fit
+// the renderer's integer coordinates.
+bool Drawable(double v) { return std::isfinite(v) && std::fabs(v) < 1e6; }
+
 std::vector<uint32_t> ReadTarget(SDL_Texture* target) {
   std::vector<uint32_t> pixels;
   if (!display.renderer || !target) return pixels;
@@ -107,6 +111,7 @@ void DrawCell(SDL_Texture* texture, const SDL_Rect& src, double handleX, double 
   double hx = (sx < 0 ? src.w - handleX : handleX) * ax;
   double hy = (sy < 0 ? src.h - handleY : handleY) * ay;
   double px = x + state.originX, py = y + state.originY;
+  if (!Drawable(px) || !Drawable(py) || !Drawable(w) || !Drawable(h) || !std::isfinite(state.rotation)) return;
   if (Unrotated()) {
     int left = Snap(px - hx), top = Snap(py - hy);
     SDL_Rect dst{left, top, Snap(px - hx + w) - left, Snap(py - hy + h) - top};
@@ -375,6 +380,7 @@ void DrawRect(double x, double y, double width, double height) {
   SDL_SetRenderDrawColor(r, Uint8(state.red), Uint8(state.green), Uint8(state.blue), AlphaByte());
   double px = x + state.originX, py = y + state.originY;
   double w = width * state.scaleX, h = height * state.scaleY;
+  if (!Drawable(px) || !Drawable(py) || !Drawable(w) || !Drawable(h) || !std::isfinite(state.rotation)) return;
   if (Unrotated()) {
     double x0 = std::min(px, px + w), x1 = std::max(px, px + w);
     double y0 = std::min(py, py + h), y1 = std::max(py, py + h);

@@ -1,6 +1,7 @@
 // Pixel-accurate overlap of two placed cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "platform/platform.h"
@@ -97,6 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         CollideCase{"no image", [] { return Placed{nullptr, 0, 0}; }, [] { return Placed{Solid(), 0, 0}; }, false},
         CollideCase{"frame beyond the strip", [] { return Placed{Solid(), 0, 0, 0, 1, 1, 1}; },
                     [] { return Placed{Solid(), 0, 0}; }, false},
+        CollideCase{"position not a number", [] { return Placed{Solid(), std::nan(""), 0}; },
+                    [] { return Placed{Solid(), 0, 0}; }, false},
+        CollideCase{"turn not a number", [] { return Placed{Solid(), 0, 0, std::nan("")}; },
+                    [] { return Placed{Solid(), 0, 0}; }, false},
+        CollideCase{"far away", [] { return Placed{Solid(), 1e12, 1e12}; }, [] { return Placed{Solid(), 1e12, 1e12}; },
+                    false},
         CollideCase{"zero scale", [] { return Placed{Solid(), 0, 0, 0, 0, 1}; }, [] { return Placed{Solid(), 0, 0}; },
                     false}),
     [](const testing::TestParamInfo<CollideCase>& info) {

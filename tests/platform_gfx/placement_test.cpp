@@ -1,6 +1,7 @@
 // Where a drawn cell lands: position rounding, origin, handle, scale, rotation.
 #include "tests/platform_gfx/gfx_fixture.h"
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -122,6 +123,32 @@ TEST_F(GfxTest, DebugTextDrawsInTheCurrentColour) {
   EXPECT_GT(left, 0);
   EXPECT_GT(right, 0);
   for (auto [x, y] : ab) EXPECT_FALSE(x >= 18 && x < 26) << "the blank keeps its cell empty";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GfxTest, PositionsThatAreNotNumbersOrFarAwayDrawNothing) {
+  TImage image = Picture(4, 4, 0xFFFFFFFF);
+  SetBlend(ALPHABLEND);
+  const double nan = std::nan(""), inf = INFINITY;
+  for (double bad : {nan, inf, -inf, 1e12, -1e12}) {
+    DrawImage(image, bad, 10);
+    DrawImage(image, 10, bad);
+    DrawRect(bad, 0, 10, 10);
+    DrawRect(0, 0, bad, 10);
+    SetScale(bad, 1);
+    DrawImage(image, 10, 10);
+    SetScale(1, 1);
+    if (!std::isfinite(bad)) {  // a large turn is still a turn
+      SetRotation(bad);
+      DrawImage(image, 10, 10);
+      DrawRect(0, 0, 10, 10);
+      SetRotation(0);
+    }
+  }
+  EXPECT_TRUE(Lit().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The side panel and what is drawn on it: base picture, slot grid glow,
 // segment digits, NO DATA plate and the pause lamp.
+#include <algorithm>
 #include <cmath>
 
 #include "pictures.h"
@@ -171,8 +172,20 @@ void Numbers(Canvas& c) {
   for (int d = 0; d < 10; ++d) {
     const std::string s(1, (char)('0' + d));
     DigitCell(c, d, [&](cairo_t* cr) {
-      // The glyph stays within 20 units: the score digits are 22 apart.
-      CentredTextPath(cr, s, kSegFont, 34, 20, 24, true, 19);
+      // Every digit sits where the 8 sits, so a lit digit covers the
+      // segments of the unlit 8 drawn behind it (a 1 on the right ones).
+      // The 8 stays within 20 units: the score digits are 22 apart.
+      cairo_select_font_face(cr, kSegFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+      cairo_set_font_size(cr, 34);
+      cairo_text_extents_t eight;
+      cairo_text_extents(cr, "8", &eight);
+      const double sx = std::min(1.0, 19.0 / eight.width);
+      cairo_save(cr);
+      cairo_translate(cr, 20, 24);
+      cairo_scale(cr, sx, 1.0);
+      cairo_move_to(cr, -eight.x_bearing - eight.width / 2, -eight.y_bearing - eight.height / 2);
+      cairo_text_path(cr, s.c_str());
+      cairo_restore(cr);
       cairo_set_source_rgb(cr, 0.85, 1, 1);
       cairo_fill(cr);
     });

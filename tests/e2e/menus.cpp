@@ -196,6 +196,26 @@ TEST_F(Menus, OptionsLevelsStepWithinTheirLimitsAndOnlyTheLastRowLeaves) {
   EXPECT_GT(MilliSecs() - start, 2600 + 1000);  // the fire press on row 1 did not leave
 }
 
+TEST_F(Menus, OptionsTakeTheStickAndTheHatInAllFourDirections) {
+  UseJoystick(true);
+  auto stick = [](double x, double y) { return [x, y] { headless::JoyAxes(x, y); }; };
+  auto hat = [](double h) { return [h] { headless::JoyHatValue(h); }; };
+  InputScript s;
+  s.Wait(300).Do(stick(-1, 0), 500).Do(stick(0, 0), 150);   // music 10 -> 7 (three steps)
+  s.Do(stick(-0.99, 0), 500).Do(stick(0, 0), 150);          // short of full travel: nothing
+  s.Do(hat(0.25), 100).Do(hat(-1), 150);                    // 8
+  s.Do(hat(0.625), 300).Do(hat(-1), 150);                   // a diagonal: nothing
+  s.Do(hat(0.5), 100).Do(hat(-1), 150);                     // effects row
+  s.Do(hat(0.75), 100).Do(hat(-1), 150);                    // effects 8 -> 7
+  s.Do(stick(0, -1), 100).Do(stick(0, 0), 150);             // music row
+  s.Do(hat(0), 100).Do(hat(-1), 150);                       // up again: wraps to the exit row
+  s.Wait(600).Do([] { headless::JoyButton(0, true); }, 100).Do([] { headless::JoyButton(0, false); });
+  ASSERT_TRUE(RunScripted([] { Options(); }, s));
+  EXPECT_EQ(Volumen_Musica, 0.84f);
+  EXPECT_EQ(Volumen_FX, 0.74f);
+  EXPECT_EQ(EstadodeJuego, 1);
+}
+
 TEST_F(MenusWithSounds, OptionsTestSoundsWaitPausedStartOnOnAndStopWithTheScreen) {
   // Channels resumed so far: the two test loops once switched on, plus at
   // most the one last beep.

@@ -361,6 +361,22 @@ TEST_F(PictureCatalogue, OverlaysFadeOutBeforeTheirEdges) {
   }
 }
 
+// The panel draws a faint 8 behind every digit place: a lit digit must fall
+// on the segments of that 8, not beside them.
+TEST_F(PictureCatalogue, PanelDigitsLightSegmentsOfTheUnlitEight) {
+  const TImage img = Load("gfx\\Panelnumerosg.png", 40, 48, 12);
+  ASSERT_TRUE(img);
+  auto alpha = [&](int frame, int x, int y) { return int(img->CellPixel(frame, x, y) >> 24); };
+  for (int d = 0; d < 10; ++d) {
+    SCOPED_TRACE("digit " + std::to_string(d));
+    int outside = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (alpha(d, x, y) >= 160 && alpha(8, x, y) < 64) ++outside;
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 TEST_F(PictureCatalogue, WavesShowDifferentEnemiesButTheSameShip) {
   const TImage sheets[3] = {Load("gfx\\spritesi.png", 86, 86, 15), Load("gfx\\spritesj.png", 86, 86, 15),
                             Load("gfx\\spritesk.png", 86, 86, 15)};

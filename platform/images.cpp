@@ -159,7 +159,9 @@ int ImageWidth(const TImage& image) { return image ? image->cellWidth : 0; }
 int ImageHeight(const TImage& image) { return image ? image->cellHeight : 0; }
 
 TImage CreateImage(int width, int height, int frames, int flags) {
-  if (width <= 0 || height <= 0 || frames <= 0) return nullptr;
+  // Refused rather than allocated: no screen needs more than a few screens' worth.
+  if (width <= 0 || height <= 0 || frames <= 0 || int64_t(width) * frames > 16384 || height > 16384)
+    return nullptr;
   auto image = std::make_shared<Image>();
   image->width = width * frames;
   image->height = height;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -189,6 +190,9 @@ TEST_F(GfxTest, MaskedGrabLeavesBlackTransparentAndClipsAtTheEdge) {
   EXPECT_EQ(copy->CellPixel(0, 0, 0), 0u) << "off screen";
   EXPECT_EQ(copy->CellPixel(0, 4, 4), 0xFF00FF00u);
   EXPECT_EQ(copy->CellPixel(0, 7, 7) >> 24, 0u) << "black made transparent";
+  for (auto [w, h, frames] : {std::tuple{0, 8, 1}, {8, -1, 1}, {8, 8, 0}, {100000, 8, 1}, {8, 100000, 1},
+                              {8000, 8, 8000}})
+    EXPECT_FALSE(CreateImage(w, h, frames, 0)) << w << "x" << h << " x" << frames;
 }
 
 TEST_F(GfxTest, PicturesOutliveTheDisplay) {

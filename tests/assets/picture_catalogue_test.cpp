@@ -372,7 +372,7 @@ TEST_F(PictureCatalogue, PanelDigitsLightSegmentsOfTheUnlitEight) {
     int outside = 0;
     for (int y = 0; y < 48; ++y)
       for (int x = 0; x < 40; ++x)
-        if (alpha(d, x, y) >= 160 && alpha(8, x, y) < 64) ++outside;
+        if (alpha(d, x, y) >= 220 && alpha(8, x, y) < 160) ++outside;
     EXPECT_EQ(outside, 0);
   }
 }

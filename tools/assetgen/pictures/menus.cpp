@@ -138,6 +138,15 @@ void GridFloor(Canvas& c, double horizon, Rgb colour, double alpha) {
 
 // A thin bright line along a planet's edge, with its glow.
 void LimbGlow(Canvas& c, double cx, double cy, double r, Rgb colour) {
+  // Light scattered just inside the edge, so the night side is not a hole.
+  cairo_t* cr = c.cr();
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r - 60, cx, cy, r);
+  cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, 0);
+  cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0.3);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
   c.Glow(
       [&](cairo_t* g) {
         cairo_arc(g, cx, cy, r, 0, 2 * M_PI);

@@ -213,6 +213,13 @@ TEST_F(GfxTest, PicturesOutliveTheDisplay) {
   spare.reset();  // its texture died with an older display
   EndGraphics();
   EndGraphics();
+  // Even a full platform restart keeps the picture usable.
+  PlatformShutdown();
+  PlatformInit();
+  ASSERT_EQ(Graphics(640, 480, 0, 60, 6), 1);
+  SetBlend(ALPHABLEND);
+  DrawImage(red, 10, 10);
+  EXPECT_EQ(At(13, 13), 0xFFFF0000u);
 }
 
 TEST(Picture, LoadsFromAFilePath) {

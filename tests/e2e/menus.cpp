@@ -315,18 +315,21 @@ TEST_F(KeyScreen, GridRowsEndWithoutWrappingAndTheShortRowCatchesDownMoves) {
 TEST_F(KeyScreen, DefaultRestoresTheKeysAndAConfirmWithin200msOfAMoveIsLost) {
   TeclaUp = 87;
   TeclaDown = 83;
-  TeclaLeft = 0;  // an empty key-file line
+  TeclaLeft = 65;
   Teclaright = 68;
   disparo1 = 32;
-  disparo2 = 16;
+  disparo2 = 0;  // an empty key-file line
   disparo3 = 27;
   InputScript s;
   s.Wait(1300);
   // Fire seen right after the frame whose move renewed the deadline: lost.
   s.Press(83).Wait(1).Tap(32).Wait(100).Release(83).Wait(150);
   Step(s, 68);                                  // still the list: "Button2"
-  Step(s, 83, 2);                               // "Default", then no further
-  Confirm(s);                                   // defaults
+  Step(s, 68);                                  // "Exit C Keys"
+  Step(s, 87);                                  // nothing above it
+  Step(s, 65);                                  // "Default"
+  Confirm(s);                                   // defaults, still in the list
+  Step(s, 40);                                  // nothing below it
   Step(s, 39);                                  // "Exit C Keys" with the default right key
   Confirm(s);
   ASSERT_TRUE(RunScripted([] { ConfigureKey(); }, s, 2500));

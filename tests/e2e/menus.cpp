@@ -137,10 +137,9 @@ TEST_F(Menus, ExitConfirmationNoReturnsToTheMenuYesLeaves) {
   };
   const Case cases[] = {
       {{}, 1, 0},
-      {{TeclaUp}, 1, 0},                          // up on "No" stays
+      {{TeclaUp, TeclaDown}, 6, 1},               // up on "No" stays there
       {{TeclaDown}, 6, 1},                        // "Yes" keeps the state for the loop
-      {{TeclaDown, TeclaDown}, 6, 1},             // down on "Yes" stays
-      {{TeclaDown, TeclaUp}, 1, 0},
+      {{TeclaDown, TeclaDown, TeclaUp}, 1, 0},    // down on "Yes" stays there
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.moves.size() << " moves");

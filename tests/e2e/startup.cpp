@@ -52,9 +52,10 @@ struct ScriptedRun {
     headless::SetFlipHook([&](int frame) {
       ++frames;
       if (everyFrame) everyFrame(frame);
-      // Long frames through most of the logo keep the run short; the logo
-      // takes the same time at any frame rate.
-      if (MilliSecs() - start < 9000) headless::AdvanceClock(100);
+      // Long frames keep the run short; every screen takes the same time at
+      // any frame rate. Through most of the logo 100 ms; after it about
+      // 50 ms, still shorter than a logic step and than a brief key hold.
+      headless::AdvanceClock(MilliSecs() - start < 9000 ? 100 : 33);
       while (next != actions.end() && MilliSecs() - start >= next->first) {
         next->second();
         ++next;

@@ -20,6 +20,7 @@
 #include "records/data_files.h"
 #include "records/score_table.h"
 #include "tests/frontend/input_script.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -42,25 +43,14 @@ struct ScratchDir {
 
 bool ShipPlaying(const GameScreen& g) { return g.player->estadoPlayer == 2 && g.player->x > 0; }
 
-struct EndOfGame : testing::Test {
+struct EndOfGame : test_support::GameTest {
+  EndOfGame() : GameTest(7) {}
   void SetUp() override {
-    RegisterAllEmbeddedFiles();
     headless::Reset();
-    ResetProgramGlobals();
-    PlatformInit();
-    FRlogic::Setup();
-    if (!ParticleList) CreateParticleList();
-    ClearList(ParticleList);
-    Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
-    SeedRnd(7);
+    GameTest::SetUp();
     GenerarFicheros();  // the first call only makes the folder
     ASSERT_EQ(GenerarFicheros(), 1);
     table = LoadTable();
-    EstadodeJuego = 3;
-  }
-  void TearDown() override {
-    headless::ClearFlipHook();
-    headless::Reset();
   }
   static std::shared_ptr<TtablaDeScores> LoadTable() {
     auto t = std::make_shared<TtablaDeScores>();

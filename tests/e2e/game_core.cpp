@@ -22,6 +22,7 @@
 #include "main/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/game_fixture.h"
 #include "tests/game/game_test_support.h"
 
 namespace {
@@ -38,23 +39,9 @@ std::shared_ptr<Tenemigo> Enemy(GameScreen& g, int column, int row) {
   return found;
 }
 
-class GameCore : public testing::Test {
+class GameCore : public test_support::GameTest {
  protected:
-  void SetUp() override {
-    RegisterAllEmbeddedFiles();
-    PlatformInit();
-    ResetProgramGlobals();
-    FRlogic::Setup();
-    CreateParticleList();
-    ClearList(ParticleList);
-    Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
-    SeedRnd(7);
-    EstadodeJuego = 3;
-  }
-  void TearDown() override {
-    headless::ClearFlipHook();
-    headless::Reset();
-  }
+  GameCore() : GameTest(7) {}
 
   // Plays a game; `hook` sees it after every presented frame, with the
   // number of logic steps so far, and returns true to stop it. Each frame is

@@ -27,6 +27,7 @@
 #include "platform/audio_internal.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/game_fixture.h"
 #include "records/score_table.h"
 #include "tests/game/game_test_support.h"
 
@@ -42,23 +43,9 @@ bool ReadyForSpecial(GameScreen& g) {
          EnPausa == 0;
 }
 
-class GameExtras : public testing::Test {
+class GameExtras : public test_support::GameTest {
  protected:
-  void SetUp() override {
-    RegisterAllEmbeddedFiles();
-    PlatformInit();
-    ResetProgramGlobals();
-    FRlogic::Setup();
-    CreateParticleList();
-    ClearList(ParticleList);
-    Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
-    SeedRnd(11);
-    EstadodeJuego = 3;
-  }
-  void TearDown() override {
-    headless::ClearFlipHook();
-    headless::Reset();
-  }
+  GameExtras() : GameTest(11) {}
 
   // Plays a game; `hook` sees it after every presented frame and returns
   // true to stop it. Each frame is stretched to one logic period, so every

@@ -24,6 +24,7 @@
 #include "main/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -52,23 +53,9 @@ void Shot(const std::string& name) {
 
 bool ShipPlaying(const GameScreen& g) { return g.player->estadoPlayer == 2 && g.player->x > 0; }
 
-class GameProgress : public testing::Test {
+class GameProgress : public test_support::GameTest {
  protected:
-  void SetUp() override {
-    RegisterAllEmbeddedFiles();  // the entry does this at start-up
-    PlatformInit();
-    ResetProgramGlobals();
-    FRlogic::Setup();
-    if (!ParticleList) CreateParticleList();
-    ClearList(ParticleList);
-    Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
-    SeedRnd(11);
-    EstadodeJuego = 3;
-  }
-  void TearDown() override {
-    headless::ClearFlipHook();
-    headless::Reset();
-  }
+  GameProgress() : GameTest(11) {}
 
   // Plays a game; `hook` sees it after every presented frame and returns
   // true to stop it. Returns true when the game ended by itself.

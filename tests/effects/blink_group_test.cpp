@@ -6,6 +6,7 @@
 #include "effects/frlogic.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/effects/drawing_fixture.h"
 
 namespace {
 
@@ -74,15 +75,7 @@ TEST(PictureGroup, AlphaAndScaleSwingPastTheirBoundsAndTurn) {
   EXPECT_GE(sLo, 0.77f - 1e-5f);
 }
 
-struct GroupDrawing : testing::Test {
-  void SetUp() override {
-    headless::Reset();
-    PlatformInit();
-    Graphics(640, 480, 0, 60, 6);
-    FRlogic::Setup();
-  }
-  void TearDown() override { headless::Reset(); }
-};
+struct GroupDrawing : DrawingTest {};
 
 TEST_F(GroupDrawing, MenuStarFieldLayers) {
   headless::SetClock(1234);

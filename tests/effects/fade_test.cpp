@@ -4,6 +4,7 @@
 #include "effects/frlogic.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/effects/drawing_fixture.h"
 
 namespace {
 
@@ -117,15 +118,7 @@ TEST(Fade, OnTheClockAtAnyFrameRate) {
   }
 }
 
-struct FadeDrawing : testing::Test {
-  void SetUp() override {
-    headless::Reset();
-    PlatformInit();
-    Graphics(640, 480, 0, 60, 6);
-    FRlogic::Setup();
-  }
-  void TearDown() override { headless::Reset(); }
-
+struct FadeDrawing : DrawingTest {
   static void FillWhite() {
     SetBlend(SOLIDBLEND);
     SetColor(255, 255, 255);

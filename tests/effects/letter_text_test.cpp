@@ -6,6 +6,7 @@
 #include "effects/letter_text.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/effects/drawing_fixture.h"
 
 namespace {
 
@@ -133,15 +134,7 @@ TEST(LetterText, FadeOutEmptiesTheListWhenTheFirstLetterIsGone) {
   EXPECT_EQ(text.FadeOut, 0);
 }
 
-struct LetterDrawing : testing::Test {
-  void SetUp() override {
-    headless::Reset();
-    PlatformInit();
-    Graphics(640, 480, 0, 60, 6);
-    FRlogic::Setup();
-  }
-  void TearDown() override { headless::Reset(); }
-};
+struct LetterDrawing : DrawingTest {};
 
 TEST_F(LetterDrawing, RenderTintsAdditivelyAndLeavesWhiteScaleOneAlphaBlend) {
   // A white 64x64 sheet of one cell, grabbed from the back buffer.

@@ -4,6 +4,7 @@
 #include "effects/menu_marker.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/effects/drawing_fixture.h"
 
 namespace {
 
@@ -53,12 +54,9 @@ TEST(MenuLayers, SteadyLayersStayAtFullAlphaAndGlowsKeepTheirPlace) {
   EXPECT_EQ(glow.Lista->Count(), 2);
 }
 
-struct LayerDrawing : testing::Test {
+struct LayerDrawing : DrawingTest {
   void SetUp() override {
-    headless::Reset();
-    PlatformInit();
-    Graphics(640, 480, 0, 60, 6);
-    FRlogic::Setup();
+    DrawingTest::SetUp();
     Cls();
     SetBlend(SOLIDBLEND);
     SetColor(255, 255, 255);
@@ -67,7 +65,6 @@ struct LayerDrawing : testing::Test {
     GrabImage(square, 0, 0, 0);
     Cls();
   }
-  void TearDown() override { headless::Reset(); }
   static bool Lit(int x, int y) { return (headless::BackBufferPixel(x, y) & 0xFFFFFF) != 0; }
   TImage square;
 };

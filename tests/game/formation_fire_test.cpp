@@ -13,10 +13,7 @@ namespace {
 class FormationFireTest : public ::testing::Test {
  public:
   void SetUp() override {
-    headless::Reset();
-    ResetProgramGlobals();
-    FRlogic::Setup();
-    gametest::NoTween();
+    gametest::FreshState();
     CreateParticleList();
     ParticleList->Clear();
     rig = FormationRig();

@@ -12,10 +12,7 @@ namespace {
 class FormationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset();
-    ResetProgramGlobals();
-    FRlogic::Setup();
-    gametest::NoTween();
+    gametest::FreshState();
   }
 };
 

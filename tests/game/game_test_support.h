@@ -39,6 +39,14 @@ inline TImage Sheet() { return SolidStrip(86, 86, 15, true); }
 // Interpolation fraction 0: Between() gives the previous-step value.
 inline void NoTween() { FRlogic::Accumulator = 0; }
 
+// A fresh program state with the logic clock started and no tweening.
+inline void FreshState() {
+  headless::Reset();
+  ResetProgramGlobals();
+  FRlogic::Setup();
+  NoTween();
+}
+
 struct FormationRig {
   std::shared_ptr<Tola> ola = std::make_shared<Tola>();
   std::shared_ptr<Tplayer> ship = std::make_shared<Tplayer>();

@@ -11,10 +11,7 @@ namespace {
 class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset();
-    ResetProgramGlobals();
-    FRlogic::Setup();
-    gametest::NoTween();
+    gametest::FreshState();
     CreateParticleList();
     ship->crear(gametest::Sheet(), 13, nullptr);
   }

@@ -98,12 +98,7 @@ int ConfigureKey() {
     label(defaultText, "Default", 252, 170);
     label(exitText, "Exit C Keys", 490, 170);
   }
-  if (marca1 && marca2) {
-    frame.MarcaOpciones.crear(marca1, 0.09f, 1, 0.4f, LIGHTBLEND);
-    frame.MarcaOpciones.crear(marca1, 0.06f, 1, 0.4f, LIGHTBLEND);
-    frame.MarcaOpciones.crear(marca2, 0.2f, 1, 0.4f, LIGHTBLEND);
-    frame.MarcaOpciones.crear(marca2, 0.06f, 1, 0.4f, LIGHTBLEND);
-  }
+  frame.BuildMarker(marca1, marca2, 0.4f);
   auto stepTexts = [&] {
     defaultText.update();
     exitText.update();

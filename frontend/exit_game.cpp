@@ -29,12 +29,7 @@ int ExitGame() {
     OpcionesMenu.crear("Yes", letras, 290, 305, 0.6f, 0.6f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
     OpcionesMenu.update();
   }
-  if (marca1 && marca2) {
-    frame.MarcaOpciones.crear(marca1, 0.09f, 1, 0.5f, LIGHTBLEND);
-    frame.MarcaOpciones.crear(marca1, 0.06f, 1, 0.5f, LIGHTBLEND);
-    frame.MarcaOpciones.crear(marca2, 0.2f, 1, 0.5f, LIGHTBLEND);
-    frame.MarcaOpciones.crear(marca2, 0.06f, 1, 0.5f, LIGHTBLEND);
-  }
+  frame.BuildMarker(marca1, marca2, 0.5f);
   if (titulo && tituloMate && estela && nube) {
     frame.GlowDeTitulos.crear(estela, 80, 90, 0.06f, 1, 1, LIGHTBLEND);
     frame.GlowDeTitulos.crear(estela, 80, 90, 0.1f, 1, 1, LIGHTBLEND);

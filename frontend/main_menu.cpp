@@ -72,12 +72,7 @@ int Menu_Principal() {
   if (letras)
     for (const MenuItem& item : kItems)
       OpcionesMenu.crear(item.text, letras, item.x, item.y, 0.4f, 0.4f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
-  if (marca1 && marca2) {
-    frame.MarcaOpciones.crear(marca1, 0.09f, 1, 0.5f, LIGHTBLEND);
-    frame.MarcaOpciones.crear(marca1, 0.06f, 1, 0.5f, LIGHTBLEND);
-    frame.MarcaOpciones.crear(marca2, 0.2f, 1, 0.5f, LIGHTBLEND);
-    frame.MarcaOpciones.crear(marca2, 0.06f, 1, 0.5f, LIGHTBLEND);
-  }
+  frame.BuildMarker(marca1, marca2, 0.5f);
 
   int NivelDeMenu = 1;
   float AlturaOpcion = 260;

@@ -9,6 +9,14 @@ void ScreenFrame::BuildStarField(const TImage& star) {
   if (star) AddMenuStarField(Estrellas, star);
 }
 
+void ScreenFrame::BuildMarker(const TImage& marca1, const TImage& marca2, float scale) {
+  if (!marca1 || !marca2) return;
+  MarcaOpciones.crear(marca1, 0.09f, 1, scale, LIGHTBLEND);
+  MarcaOpciones.crear(marca1, 0.06f, 1, scale, LIGHTBLEND);
+  MarcaOpciones.crear(marca2, 0.2f, 1, scale, LIGHTBLEND);
+  MarcaOpciones.crear(marca2, 0.06f, 1, scale, LIGHTBLEND);
+}
+
 void ScreenFrame::LoadBeep() {
   BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
   if (!BeepMenu) return;

@@ -40,6 +40,9 @@ struct ScreenFrame {
   void LockDirections();
   // The menu star field; nothing when the star did not load.
   void BuildStarField(const TImage& star);
+  // The selection marker's usual four glows at `scale`; none unless both
+  // pictures loaded.
+  void BuildMarker(const TImage& marca1, const TImage& marca2, float scale);
   // Loads the beep and cues its (never resumed) first channel.
   void LoadBeep();
   // A reveal from black at `speed` per logic step.

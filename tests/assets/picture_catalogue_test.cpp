@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/embedded.h"
@@ -426,6 +427,63 @@ TEST_F(PictureCatalogue, TitleGlowsLineUpWithTheirTitles) {
       // The glow's vertical extent lies over the letters.
       EXPECT_LE(gi.top, t.bottom);
       EXPECT_GE(gi.bottom, t.top);
+    }
+  }
+}
+
+
+// Enemy shots are drawn additively at 0.4 scale: they must cover most of
+// their cell to stay bigger than a star on screen, and burn warm (red well
+// above blue) with a white-hot centre, unlike the pale bluish stars.
+TEST_F(PictureCatalogue, EnemyShotsStandOutAtTheirDrawnScale) {
+  const TImage img = Load("gfx\\weapon3.png", 28, 28, 6);
+  ASSERT_TRUE(img);
+  auto rgba = [&](int frame, int x, int y) { return &img->rgba[(size_t(y) * img->width + frame * 28 + x) * 4]; };
+  for (int f = 0; f < 4; ++f) {
+    SCOPED_TRACE("cell " + std::to_string(f));
+    const Ink ink = CellInk(img, f, 128);
+    EXPECT_GE(ink.Width(), 19);
+    EXPECT_GE(ink.bottom - ink.top + 1, 19);
+    double red = 0, blue = 0;
+    for (int y = 0; y < 28; ++y)
+      for (int x = 0; x < 28; ++x)
+        if (rgba(f, x, y)[3] >= 128) red += rgba(f, x, y)[0], blue += rgba(f, x, y)[2];
+    EXPECT_GT(red, 2 * blue);
+    const uint8_t* core = rgba(f, int(ink.cx), int(ink.cy));
+    EXPECT_GE(std::min({core[0], core[1], core[2], core[3]}), 200);
+  }
+}
+
+// The upload banners' lines must read as separate words: inside each line's
+// ink, the clear column gaps wider than a letter gap are exactly the gaps
+// between its words.
+TEST_F(PictureCatalogue, BannerWordsAreSpacedApart) {
+  struct Banner {
+    const char* name;
+    int wordGaps[2];  // per line, above and below the rule
+  };
+  for (const Banner& b : {Banner{"gfx_menus\\sending.png", {1, 1}}, Banner{"gfx_menus\\sended.png", {1, 7}},
+                          Banner{"gfx_menus\\sendingnot.png", {1, 3}}}) {
+    const TImage img = Load(b.name);
+    ASSERT_TRUE(img);
+    for (int line = 0; line < 2; ++line) {
+      SCOPED_TRACE(std::string(b.name) + " line " + std::to_string(line));
+      const int top = line ? 80 : 8, bottom = line ? 140 : 68;
+      std::vector<bool> inked(img->width);
+      for (int x = 0; x < img->width; ++x)
+        for (int y = top; y < bottom && !inked[x]; ++y) inked[x] = AlphaAt(img, x, y) >= 160;
+      const auto first = std::find(inked.begin(), inked.end(), true);
+      const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+      ASSERT_TRUE(first < last);
+      std::vector<int> gaps;
+      int run = 0;
+      for (auto it = first; it != last; ++it) {
+        if (!*it) ++run;
+        else if (run) gaps.push_back(run), run = 0;
+      }
+      // Letters glow into each other more in the big top line.
+      const int wordGap = line ? 9 : 18;
+      EXPECT_EQ(std::count_if(gaps.begin(), gaps.end(), [&](int g) { return g >= wordGap; }), b.wordGaps[line]);
     }
   }
 }

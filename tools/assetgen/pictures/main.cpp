@@ -219,9 +219,11 @@ static void PlayfieldSheet(const std::string& assets, const std::string& out) {
         cell(sprites, 86, 86, 3, rowCells[row] + (col % 3), 90 + col * 42, 80 + row * 42, 0.5, 0.5);
     cell(sprites, 86, 86, 3, 13, 250, 460, 0.7, 0.8);
     cell(ufo, 86, 86, 4, i % 4, 150, 50, 0.6, 0.6);
+    // Shots as the game draws them: additive, enemy shots at 0.4.
+    cairo_set_operator(s, CAIRO_OPERATOR_ADD);
     cell(shots, 28, 28, 6, 4, 250, 380, 0.8, 0.9);
-    cell(shots, 28, 28, 6, 0, 200, 330, 1, 1);
-    cell(shots, 28, 28, 6, 0, 330, 300, 1, 1);
+    for (int k = 0; k < 4; ++k) cell(shots, 28, 28, 6, 0, 130 + k * 80, 300 + (k % 2) * 40, 0.4, 0.4);
+    cairo_set_operator(s, CAIRO_OPERATOR_OVER);
     if (i % 3 == 1) {
       // Superlaser and bubble shield on the ship, a capsule falling.
       cairo_surface_t* beam = load("gfx/superlaser.png");

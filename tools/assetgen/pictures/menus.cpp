@@ -438,32 +438,102 @@ void AllButtons(Canvas& c) {
 
 // ---- upload banners ----
 
-// Segment-display lettering in two lines split by a rule.
-void Banner(Canvas& c, const char* line1, const char* line2, Rgb colour) {
-  cairo_t* cr = c.cr();
-  cairo_rectangle(cr, 0, 0, 640, 147);
-  cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.0);
-  cairo_fill(cr);
+// Letters laid out one by one with extra tracking and a wide word gap, the
+// whole line centred on (cx, cy) and squeezed to maxWidth: at banner size
+// plain spacing runs the words together.
+void SpacedTextPath(cairo_t* cr, const std::string& text, const char* family, double size, double cx, double cy,
+                    double tracking, double wordGap, double maxWidth) {
+  cairo_save(cr);
+  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+  std::vector<double> xs;
+  double x = 0, top = 1e9, bottom = -1e9;
+  for (char ch : text) {
+    const char glyph[2] = {ch, 0};
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, glyph, &e);
+    xs.push_back(x);
+    if (ch == ' ') {
+      x += wordGap;
+      continue;
+    }
+    top = std::min(top, e.y_bearing), bottom = std::max(bottom, e.y_bearing + e.height);
+    x += e.x_advance + tracking;
+  }
+  const double width = x - tracking;
+  const double sx = width > maxWidth ? maxWidth / width : 1.0;
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, sx, 1.0);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') continue;
+    const char glyph[2] = {text[i], 0};
+    cairo_move_to(cr, xs[i] - width / 2, -(top + bottom) / 2);
+    cairo_text_path(cr, glyph);
+  }
+  cairo_restore(cr);
+}
+
+// Display-panel lettering in two lines split by a rule: bold condensed
+// letters (every stroke reads, slanted ones too) lit in one colour with a
+// soft glow and fine scan lines for the panel look.
+void Banner(Canvas& c, const char* line1, const char* line2, Rgb colour, double size2 = 27) {
+  const Rgb hot = Mix(colour, {1, 1, 1}, 0.55);
+  auto lettering = [&](cairo_t* g) {
+    SpacedTextPath(g, line1, kCondFont, 46, 320, 38, 3, 22, 600);
+    SpacedTextPath(g, line2, kCondFont, size2, 320, 110, 1.5, 14, 580);
+  };
   Canvas glyphs(640, 147);
-  glyphs.Glow(
-      [&](cairo_t* g) {
-        CentredTextPath(g, line1, kSeg14Font, 34, 320, 42, true, 600);
-        CentredTextPath(g, line2, kSeg14Font, 20, 320, 108, true, 610);
-        SetRgb(g, colour);
-        cairo_fill(g);
-        cairo_rectangle(g, 40, 72, 560, 2);
-        SetRgb(g, colour, 0.9);
-        cairo_fill(g);
-      },
-      8, 1.4);
+  cairo_t* g = glyphs.cr();
+  // Halo: the lettering and rule, blurred, in the banner's colour.
+  {
+    Canvas halo(640, 147);
+    lettering(halo.cr());
+    cairo_rectangle(halo.cr(), 40, 72, 560, 3);
+    SetRgb(halo.cr(), colour);
+    cairo_fill(halo.cr());
+    halo.Blur(7);
+    glyphs.Paint(halo, 0, 0, 1.0, CAIRO_OPERATOR_ADD);
+    glyphs.Paint(halo, 0, 0, 0.5, CAIRO_OPERATOR_ADD);
+  }
+  // Letters: a pale hot face fading to the full colour at the foot.
+  lettering(g);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 14, 0, 128);
+  cairo_pattern_add_color_stop_rgb(p, 0, hot.r, hot.g, hot.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.42, colour.r, colour.g, colour.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.58, hot.r, hot.g, hot.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, colour.r, colour.g, colour.b);
+  cairo_set_source(g, p);
+  cairo_fill(g);
+  cairo_pattern_destroy(p);
+  // The rule: a bright line fading out towards both ends.
+  cairo_pattern_t* rule = cairo_pattern_create_linear(40, 0, 600, 0);
+  cairo_pattern_add_color_stop_rgba(rule, 0, colour.r, colour.g, colour.b, 0);
+  cairo_pattern_add_color_stop_rgba(rule, 0.15, hot.r, hot.g, hot.b, 1);
+  cairo_pattern_add_color_stop_rgba(rule, 0.85, hot.r, hot.g, hot.b, 1);
+  cairo_pattern_add_color_stop_rgba(rule, 1, colour.r, colour.g, colour.b, 0);
+  cairo_rectangle(g, 40, 72, 560, 2);
+  cairo_set_source(g, rule);
+  cairo_fill(g);
+  cairo_pattern_destroy(rule);
+  // Scan lines: every fourth row of the lettering a little dimmer.
+  cairo_save(g);
+  cairo_set_operator(g, CAIRO_OPERATOR_DEST_OUT);
+  for (int y = 0; y < 147; y += 4) {
+    if (y >= 70 && y <= 76) continue;
+    cairo_rectangle(g, 0, y, 640, 1);
+  }
+  cairo_set_source_rgba(g, 0, 0, 0, 0.35);
+  cairo_fill(g);
+  cairo_restore(g);
+  glyphs.FadeEdges(6);
   c.Paint(glyphs);
 }
 
 void Sending(Canvas& c) { Banner(c, "SENDING DATA", "PLEASE WAIT", {0.3, 1, 0.4}); }
 void Sended(Canvas& c) {
-  Banner(c, "SCORE SENT", "RANKING ON THE QUORVEX ONSLAUGHT PAGE", {0.3, 1, 0.4});
+  Banner(c, "SCORE SENT", "SEE THE RANKING ON THE QUORVEX ONSLAUGHT PAGE", {0.3, 1, 0.4}, 25);
 }
-void SendingNot(Canvas& c) { Banner(c, "SENDING FAILED", "PLEASE TRY LATER", {1, 0.25, 0.2}); }
+void SendingNot(Canvas& c) { Banner(c, "SENDING FAILED", "PLEASE TRY AGAIN LATER", {1, 0.25, 0.2}); }
 
 void Press(Canvas& c) {
   GlowText(c, "PRESS A BUTTON", kCondFont, 24, 98.5, 18.5, {1, 0.75, 1}, {0.7, 0.2, 1}, 6, true, 185);

@@ -5,44 +5,41 @@
 
 namespace {
 
-void Orb(cairo_t* cr, double cx, double cy, double r, Rgb c) {
-  SoftSpot(cr, cx, cy, r * 1.65, c, 0.9);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgb(p, 0.45, Mix(c, {1, 1, 1}, 0.4).r, Mix(c, {1, 1, 1}, 0.4).g,
-                                   Mix(c, {1, 1, 1}, 0.4).b);
-  cairo_pattern_add_color_stop_rgb(p, 1, c.r, c.g, c.b);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-}
-
 void Weapon3(Canvas& c) {
-  cairo_t* cr = c.cr();
-  // Enemy shots: hot plasma orbs in four tints.
-  const Rgb enemy[4] = {{1, 0.25, 0.2}, {1, 0.6, 0.1}, {0.9, 0.3, 1}, {0.3, 1, 0.4}};
+  // Enemy shots: drawn additively at 0.4 scale (about 11 px on screen), so
+  // the whole cell is used: a white-hot core in a thick ring of fire with a
+  // short trail above it (they fall), in hot tints unlike the pale stars.
+  const Rgb ring[4] = {{1, 0.42, 0.05}, {1, 0.12, 0.3}, {1, 0.7, 0.05}, {1, 0.2, 0.05}};
   for (int i = 0; i < 4; ++i) {
-    const double cx = 14 + i * 28, cy = 14;
-    cairo_save(cr);
-    cairo_rectangle(cr, i * 28 + 1, 1, 26, 26);
-    cairo_clip(cr);
-    // Fired at 0.4 scale: a big hot core so it still reads on screen.
-    Orb(cr, cx, cy, 8, enemy[i]);
-    if (i % 2) {
-      for (int k = 0; k < 4; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, k * M_PI / 2 + M_PI / 4);
-        cairo_move_to(cr, -2.2, 7);
-        cairo_line_to(cr, 0, 11.5);
-        cairo_line_to(cr, 2.2, 7);
-        SetRgb(cr, enemy[i]);
-        cairo_fill(cr);
-        cairo_restore(cr);
-      }
-    }
-    cairo_restore(cr);
+    Canvas g(28, 28);
+    cairo_t* gcr = g.cr();
+    const double cx = 14, cy = 15.5;
+    const Rgb edge = Mix(ring[i], {0.9, 0, 0.1}, 0.45);
+    SoftSpot(gcr, cx, cy, 13, ring[i], 0.75);
+    // Trail: a tapered flame from the head up towards the top of the cell.
+    cairo_move_to(gcr, cx - 8.5, cy - 2);
+    cairo_curve_to(gcr, cx - 6, cy - 8, cx - 1.5, cy - 11, cx, cy - 14);
+    cairo_curve_to(gcr, cx + 1.5, cy - 11, cx + 6, cy - 8, cx + 8.5, cy - 2);
+    cairo_close_path(gcr);
+    cairo_pattern_t* t = cairo_pattern_create_linear(0, cy - 14, 0, cy - 2);
+    cairo_pattern_add_color_stop_rgba(t, 0, edge.r, edge.g, edge.b, 0.1);
+    cairo_pattern_add_color_stop_rgba(t, 0.6, ring[i].r, ring[i].g, ring[i].b, 0.85);
+    cairo_pattern_add_color_stop_rgba(t, 1, 1, 0.9, 0.6, 1);
+    cairo_set_source(gcr, t);
+    cairo_fill(gcr);
+    cairo_pattern_destroy(t);
+    // Head: white centre, yellow, the tint, a deep red rim.
+    cairo_pattern_t* h = cairo_pattern_create_radial(cx, cy - 1, 0, cx, cy, 10);
+    cairo_pattern_add_color_stop_rgb(h, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(h, 0.38, 1, 1, 0.75);
+    cairo_pattern_add_color_stop_rgb(h, 0.55, ring[i].r, ring[i].g, ring[i].b);
+    cairo_pattern_add_color_stop_rgb(h, 0.85, edge.r, edge.g, edge.b);
+    cairo_pattern_add_color_stop_rgb(h, 1, Scale(edge, 0.8).r, Scale(edge, 0.8).g, Scale(edge, 0.8).b);
+    cairo_arc(gcr, cx, cy, 10, 0, 2 * M_PI);
+    cairo_set_source(gcr, h);
+    cairo_fill(gcr);
+    g.FadeEdges(2);
+    c.Paint(g, i * 28, 0);
   }
   // Normal shot: a slim cyan bolt.
   {

@@ -6,18 +6,11 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/platform_gfx/gfx_fixture.h"
 
 namespace {
 
-class Display : public testing::Test {
- protected:
-  void SetUp() override {
-    PlatformInit();
-    headless::Reset();
-    ASSERT_EQ(Graphics(640, 480, 0, 60, 6), 1);
-  }
-  void TearDown() override { headless::Reset(); }
-};
+class Display : public GfxTest {};
 
 TEST_F(Display, OpeningResetsTheDrawingStateToItsDefaults) {
   SetColor(10, 20, 30);

@@ -16,29 +16,10 @@
 #include "game/weapons.h"
 #include "main/globals.h"
 #include "platform/headless.h"
+#include "bench/video_driver.h"
 #include "platform/platform.h"
 
 namespace {
-
-bool UseDriver(const char* video, const char* renderer) {
-  EndGraphics();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  setenv("SDL_VIDEODRIVER", video, 1);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-  if (!probe) return false;
-  SDL_Renderer* r = SDL_CreateRenderer(probe, -1, SDL_RENDERER_TARGETTEXTURE);
-  bool ok = false;
-  if (r) {
-    SDL_RendererInfo info;
-    ok = SDL_GetRendererInfo(r, &info) == 0 && SDL_strcmp(info.name, renderer) == 0;
-    SDL_DestroyRenderer(r);
-  }
-  SDL_DestroyWindow(probe);
-  return ok;
-}
 
 // Tops the playfield up to full load: the whole block in play and held
 // still and quiet, the ship in play, 30 bullets and 300 particles.

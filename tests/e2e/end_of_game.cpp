@@ -41,8 +41,6 @@ struct ScratchDir {
   }
 };
 
-bool ShipPlaying(const GameScreen& g) { return g.player->estadoPlayer == 2 && g.player->x > 0; }
-
 struct EndOfGame : test_support::GameTest {
   EndOfGame() : GameTest(7) {}
   void SetUp() override {

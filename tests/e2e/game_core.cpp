@@ -22,14 +22,10 @@
 #include "main/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "tests/support/game_fixture.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
-
-void Shot(const std::string& name) {
-  if (const char* dir = std::getenv("QO_SHOTS")) headless::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-}
 
 std::shared_ptr<Tenemigo> Enemy(GameScreen& g, int column, int row) {
   std::shared_ptr<Tenemigo> found;

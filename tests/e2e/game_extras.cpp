@@ -27,15 +27,11 @@
 #include "platform/audio_internal.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "tests/support/game_fixture.h"
 #include "records/score_table.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
-
-void Shot(const std::string& name) {
-  if (const char* dir = std::getenv("QO_SHOTS")) headless::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-}
 
 // The ship can use its special weapon on the next logic step.
 bool ReadyForSpecial(GameScreen& g) {

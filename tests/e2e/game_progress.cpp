@@ -47,12 +47,6 @@ int FirstItemX(const GameScreen& g) {
   return first ? int(first->x) : -1;
 }
 
-void Shot(const std::string& name) {
-  if (const char* dir = std::getenv("QO_SHOTS")) headless::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-}
-
-bool ShipPlaying(const GameScreen& g) { return g.player->estadoPlayer == 2 && g.player->x > 0; }
-
 class GameProgress : public test_support::GameTest {
  protected:
   GameProgress() : GameTest(11) {}

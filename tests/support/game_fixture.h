@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "effects/frlogic.h"
+#include "game/game_screen.h"
 #include "game/particles.h"
+#include "game/player.h"
 #include "main/globals.h"
 #include "platform/embedded.h"
 #include "platform/headless.h"
@@ -33,6 +38,12 @@ class GameTest : public testing::Test {
     headless::ClearFlipHook();
     headless::Reset();
   }
+
+  // Keeps a screenshot when QO_SHOTS names a folder.
+  static void Shot(const std::string& name) {
+    if (const char* dir = std::getenv("QO_SHOTS")) headless::SaveScreenshot(std::string(dir) + "/" + name + ".png");
+  }
+  static bool ShipPlaying(const GameScreen& g) { return g.player->estadoPlayer == 2 && g.player->x > 0; }
 
  private:
   int seed_;

@@ -3,7 +3,6 @@
 // row in the table and its file, and the table screen that shows it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,25 +20,12 @@
 #include "records/score_table.h"
 #include "tests/frontend/input_script.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using test_input::InputScript;
-
-struct ScratchDir {
-  fs::path old = fs::current_path();
-  fs::path dir;
-  ScratchDir() {
-    char pattern[] = "/tmp/qo_end_XXXXXX";
-    dir = mkdtemp(pattern);
-    fs::current_path(dir);
-  }
-  ~ScratchDir() {
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-};
+using test_support::ScratchDir;
 
 struct EndOfGame : test_support::GameTest {
   EndOfGame() : GameTest(7) {}
@@ -85,7 +71,7 @@ struct EndOfGame : test_support::GameTest {
     return ended;
   }
 
-  ScratchDir scratch;
+  ScratchDir scratch{"qo_end_"};
   std::shared_ptr<TtablaDeScores> table;
 };
 

@@ -15,27 +15,15 @@
 #include "platform/close_request.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kF10 = 121;
+using test_support::ScratchDir;
 
-struct ScratchDir {
-  fs::path old = fs::current_path();
-  fs::path dir;
-  ScratchDir() {
-    char tmpl[] = "/tmp/qo_startup_XXXXXX";
-    dir = mkdtemp(tmpl);
-    fs::current_path(dir);
-  }
-  ~ScratchDir() {
-    fs::current_path(old);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
+constexpr int kF10 = 121;
 
 // Runs ProgramMain with actions at given times (ms after the start) and a
 // check on every presented frame; gives up after a minute of virtual time.
@@ -93,7 +81,7 @@ struct Startup : testing::Test {
 };
 
 TEST_F(Startup, FirstRunCreatesTheDataFilesAndExitsThroughTheMenu) {
-  ScratchDir scratch;
+  ScratchDir scratch{"qo_startup_"};
   ScriptedRun run;
   bool checkedFirstFrame = false;
   run.everyFrame = [&](int) {
@@ -129,7 +117,7 @@ TEST_F(Startup, FirstRunCreatesTheDataFilesAndExitsThroughTheMenu) {
 }
 
 TEST_F(Startup, ReadsThePreparedKeysSwitchesTheDisplayAndIgnoresAClose) {
-  ScratchDir scratch;
+  ScratchDir scratch{"qo_startup_"};
   fs::create_directory(scratch.dir / "gamedata");
   {
     // Two groups: the last one wins.

@@ -16,6 +16,7 @@
 #include "records/scrambling.h"
 #include "records/score_table.h"
 #include "records/upload_request.h"
+#include "tests/frontend/frontend_fixture.h"
 #include "tests/frontend/input_script.h"
 #include "tests/frontend/picture_match.h"
 #include "tests/support/score_server.h"
@@ -30,23 +31,17 @@ namespace pics = test_pictures;
 constexpr int kServerLifetimeMs = 300000;
 constexpr char kOk[] = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
 
-struct ScoreTableScreen : testing::Test {
+struct ScoreTableScreen : FrontEndWithPicturesTest {
   void SetUp() override {
-    RegisterAllEmbeddedFiles();
-    headless::Reset();
-    ResetProgramGlobals();
-    PlatformInit();
-    FRlogic::Setup();
-    Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
+    FrontEndWithPicturesTest::SetUp();
     table = std::make_shared<TtablaDeScores>();
     table->IniciarDefaultTable();  // as when the data folder is not writable
     table->CargarListaEnScore();
     EstadodeJuego = 5;
   }
   void TearDown() override {
-    headless::ClearFlipHook();
     headless::ClearRedirects();
-    headless::Reset();
+    FrontEndWithPicturesTest::TearDown();
   }
 
   // Runs the screen; returns false when it had to be stopped.

@@ -140,12 +140,7 @@ TEST(PictureGroup, EndOfGamePictureWithItsPictures) {
 }
 
 TEST_F(GroupDrawing, AWrappedStarIsNotDrawnSweepingAcrossTheScreen) {
-  Cls();
-  SetBlend(SOLIDBLEND);
-  SetColor(255, 255, 255);
-  DrawRect(0, 0, 16, 16);
-  TImage star = CreateImage(16, 16, 1);
-  GrabImage(star, 0, 0, 0);
+  TImage star = WhiteSquare(16);
   TBlinkGroup group;
   group.crearObjeto(star, 100, -95, 1, 0, -90, 1, 1, 0, 1, 0, 1, 1, 1, 0, 0);  // wraps to 540
   group.crearObjeto(star, 300, 200, 1, 0, -90, 1, 1, 0, 1, 0, 1, 1, 1, 0, 0);  // to 188.75

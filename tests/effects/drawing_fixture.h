@@ -16,4 +16,16 @@ struct DrawingTest : testing::Test {
     FRlogic::Setup();
   }
   void TearDown() override { headless::Reset(); }
+
+  // A white size x size picture of one cell, grabbed from the cleared back
+  // buffer (which keeps the square; solid blend and white stay set).
+  static TImage WhiteSquare(int size) {
+    Cls();
+    SetBlend(SOLIDBLEND);
+    SetColor(255, 255, 255);
+    DrawRect(0, 0, size, size);
+    TImage picture = CreateImage(size, size, 1);
+    GrabImage(picture, 0, 0, 0);
+    return picture;
+  }
 };

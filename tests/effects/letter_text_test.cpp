@@ -138,12 +138,7 @@ struct LetterDrawing : DrawingTest {};
 
 TEST_F(LetterDrawing, RenderTintsAdditivelyAndLeavesWhiteScaleOneAlphaBlend) {
   // A white 64x64 sheet of one cell, grabbed from the back buffer.
-  Cls();
-  SetBlend(SOLIDBLEND);
-  SetColor(255, 255, 255);
-  DrawRect(0, 0, 64, 64);
-  TImage sheet = CreateImage(64, 64, 1);
-  GrabImage(sheet, 0, 0, 0);
+  TImage sheet = WhiteSquare(64);
   ASSERT_TRUE(sheet);
 
   TTextoGrafico text;

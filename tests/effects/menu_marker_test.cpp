@@ -57,12 +57,7 @@ TEST(MenuLayers, SteadyLayersStayAtFullAlphaAndGlowsKeepTheirPlace) {
 struct LayerDrawing : DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
-    Cls();
-    SetBlend(SOLIDBLEND);
-    SetColor(255, 255, 255);
-    DrawRect(0, 0, 20, 20);
-    square = CreateImage(20, 20, 1);
-    GrabImage(square, 0, 0, 0);
+    square = WhiteSquare(20);
     Cls();
   }
   static bool Lit(int x, int y) { return (headless::BackBufferPixel(x, y) & 0xFFFFFF) != 0; }

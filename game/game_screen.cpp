@@ -18,6 +18,7 @@
 #include "game/pause_menu.h"
 #include "game/player.h"
 #include "game/scenery.h"
+#include "game/start_sound.h"
 #include "game/shield.h"
 #include "game/shake.h"
 #include "game/side_panel.h"
@@ -45,16 +46,6 @@ TImage Strip(const char* name, int w, int h, int count, bool centred) {
 }
 
 TSound SoundFile(const char* name, int flags = 0) { return LoadSound(std::string("incbin::") + name, flags); }
-
-// Prepares a channel for a sound and starts it at a volume; nothing when the
-// sound is missing.
-TChannel StartSound(const TSound& sound, float volume) {
-  if (!sound) return nullptr;
-  TChannel ch = CueSound(sound);
-  SetChannelVolume(ch, volume);
-  if (!ChannelPlaying(ch)) ResumeChannel(ch);
-  return ch;
-}
 
 }  // namespace
 

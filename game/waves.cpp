@@ -13,6 +13,7 @@
 #include "game/scenery.h"
 #include "game/shake.h"
 #include "game/shield.h"
+#include "game/start_sound.h"
 #include "game/superlaser.h"
 #include "game/warning_line.h"
 #include "game/weapons.h"
@@ -24,11 +25,8 @@ namespace {
 // sound becomes the music.
 void PlayMusic(GameScreen& g, const TSound& sound, float volume) {
   g.MusicaSonido = sound;
-  g.MusicaCanal = nullptr;
-  if (!sound) return;
-  g.MusicaCanal = CueSound(sound);
-  SetChannelVolume(g.MusicaCanal, volume);
-  if (!ChannelPlaying(g.MusicaCanal)) ResumeChannel(g.MusicaCanal);
+  g.MusicaCanal = nullptr;  // the old music stops before the new one is cued
+  g.MusicaCanal = StartSound(sound, volume);
 }
 
 void StopMusic(GameScreen& g) {
@@ -136,11 +134,7 @@ void WaveChange(GameScreen& g) {
   if (g.Nivel->wave == 1 && g.Nivel->Level > 1 && g.player->lives > 0 && g.GameOverFundido->Fadear == 0 &&
       g.FiltroStarting == 1) {
     g.FiltroStarting = 0;
-    if (g.StarLevel) {
-      g.StarLevelCanal = CueSound(g.StarLevel);
-      SetChannelVolume(g.StarLevelCanal, Volumen_FX);
-      if (!ChannelPlaying(g.StarLevelCanal)) ResumeChannel(g.StarLevelCanal);
-    }
+    if (g.StarLevel) g.StarLevelCanal = StartSound(g.StarLevel, Volumen_FX);
   }
 
   // Every wave starts the current theme again from its beginning.

@@ -15,7 +15,6 @@ int ExitGame() {
   TImage marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
   TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
   TImage letras = LoadLetterSheet();
-  frame.BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
 
   int Decision = 1;  // 1 "No", 2 "Yes"
   float AlturaDec = 250;
@@ -38,10 +37,7 @@ int ExitGame() {
     frame.GlowDeTitulos.crear(tituloMate, 80, 90, 0.09f, 0, 1, ALPHABLEND);
   }
   frame.StartOpening(0.15f);
-  if (frame.BeepMenu) {
-    frame.BeepChannel = CueSound(frame.BeepMenu);
-    SetChannelVolume(frame.BeepChannel, Volumen_FX);
-  }
+  frame.LoadBeep();
   FlushKeys();
   frame.StepFades();
   frame.StepEffects();

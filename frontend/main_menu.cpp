@@ -36,11 +36,7 @@ int Menu_Principal() {
   TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
   TImage letras = LoadLetterSheet();
   TSound musica = LoadSound("Incbin::bso\\menu.ogg", 1);
-  frame.BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
-  if (frame.BeepMenu) {
-    frame.BeepChannel = CueSound(frame.BeepMenu);
-    SetChannelVolume(frame.BeepChannel, Volumen_FX);
-  }
+  frame.LoadBeep();
 
   // The music starts before the fade-in and falls with the closing fade.
   float TempVolumen = Volumen_Musica;

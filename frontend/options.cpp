@@ -64,7 +64,6 @@ int Options() {
     frame.GlowDeTitulos.crear(titulo, 80, 20, 1.0f, 0, 1, ALPHABLEND);
   }
 
-  frame.BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
   TSound testMusic = LoadSound("incbin::bso\\testLoop.ogg", 1);
   TSound testFx = LoadSound("incbin::sounds\\testLoopFX.ogg", 1);
   float TempFXsound = Volumen_FX;
@@ -72,10 +71,7 @@ int Options() {
 
   TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
   frame.BuildStarField(estrella);
-  if (frame.BeepMenu) {
-    frame.BeepChannel = CueSound(frame.BeepMenu);
-    SetChannelVolume(frame.BeepChannel, Volumen_FX);
-  }
+  frame.LoadBeep();
   // Both test loops wait paused until the player switches them on.
   TChannel channelTestMusic, channelTestFx;
   if (testMusic) {

@@ -102,7 +102,6 @@ int ScoreTable(std::shared_ptr<TtablaDeScores> score, int /*cdrom*/) {
   int AvanceHorizontal = 2;
   TImage fondo = LoadImage("Incbin::gfx_menus\\fondoscore.png");
   TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
-  frame.BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
   TImage beste1 = LoadImage("Incbin::gfx_menus\\beste1.png");
   TImage beste2 = LoadImage("incbin::gfx_menus\\beste2.png");
   TImage best = LoadImage("Incbin::gfx_menus\\best.png");
@@ -133,10 +132,7 @@ int ScoreTable(std::shared_ptr<TtablaDeScores> score, int /*cdrom*/) {
     frame.MarcaOpciones.crear(marca2, 0.06f, 1, 0.5f, LIGHTBLEND);
   }
   frame.StartOpening(0.15f);
-  if (frame.BeepMenu) {
-    frame.BeepChannel = CueSound(frame.BeepMenu);
-    SetChannelVolume(frame.BeepChannel, Volumen_FX);
-  }
+  frame.LoadBeep();
   ScreenFrame::StampClock();
   frame.StepFades();
   frame.StepEffects();

@@ -115,7 +115,10 @@ void GameScreen::CreateObjects() {
   OpcionesMenuPausa = std::make_shared<TTextoGrafico>();
   MarcaOpciones = std::make_shared<TblinkMarca>();
   BeepMenu = SoundFile("sounds\\beep.ogg");
-  if (BeepMenu) BeepChannel = CueSound(BeepMenu);
+  if (BeepMenu) {
+    BeepChannel = CueSound(BeepMenu);
+    SetChannelVolume(BeepChannel, Volumen_FX);
+  }
   FadeoutPausa = std::make_shared<TGeneralFUndido>();
 
   Pausa = 0;

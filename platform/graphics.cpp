@@ -31,8 +31,19 @@ struct Display {
   int generation = 0;
   int vsync = -1;  // state last asked of the renderer
   bool anyPresented = false;
+  double refreshHz = 60.0;
+  // The renderer maps texture positions exactly under scaling and turning
+  // (OpenGL), so a cell may be drawn in part there too.
+  bool exactTransforms = false;
+  // Cls only notes the colour; the clear is made before the next drawing or
+  // read, so clears with nothing drawn between them cost one.
+  bool clearPending = false;
+  Uint8 clearRed = 0, clearGreen = 0, clearBlue = 0;
 };
 Display display;
+
+std::chrono::steady_clock::time_point nextFrameDue;
+bool paceStarted = false;
 
 struct DrawState {
   int red = 255, green = 255, blue = 255;
@@ -49,8 +60,6 @@ DrawState state;
 // at the last picture after the program has shut its display.
 std::vector<uint32_t> closedFrame;
 
-std::chrono::steady_clock::time_point nextFrameDue;
-bool paceStarted = false;
 
 [[noreturn]] void FailDisplay(const char* what) {
   std::fprintf(stderr, "Quorvex Onslaught: cannot open the display (%s): %s\n", what, SDL_GetError());
@@ -60,6 +69,16 @@ bool paceStarted = false;
 int ClampColor(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 Uint8 AlphaByte() { return Uint8(std::lround(state.alpha * 255.0)); }
+
+// Makes the clear that Cls asked for, before anything touches the back buffer.
+void FlushClear() {
+  if (!display.clearPending || !display.renderer) return;
+  display.clearPending = false;
+  SDL_SetRenderTarget(display.renderer, display.back);
+  SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(display.renderer, display.clearRed, display.clearGreen, display.clearBlue, 255);
+  SDL_RenderClear(display.renderer);
+}
 
 SDL_BlendMode SdlBlend(int mode) {
   switch (mode) {
@@ -93,12 +112,23 @@ std::vector<uint32_t> ReadTarget(SDL_Texture* target) {
   return pixels;
 }
 
+// A draw that cannot change a pixel: alpha 0 under alpha, mask or light
+// blending, or black added.
+bool DrawsNothing() {
+  if (state.blend == SOLIDBLEND || state.blend == SHADEBLEND) return false;
+  if (AlphaByte() == 0) return true;
+  return state.blend == LIGHTBLEND && state.red == 0 && state.green == 0 && state.blue == 0;
+}
+
 // Draws a cell of a texture with the current state: placed so that the point
 // (handleX, handleY) of the cell lands on (x, y) plus the origin, scaled and
-// rotated around that point.
-void DrawCell(SDL_Texture* texture, const SDL_Rect& src, double handleX, double handleY, double x, double y) {
+// rotated around that point. Only the part of the cell where something
+// shows is sent to the renderer, at the place it has in the whole cell.
+void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, double handleY, double x, double y) {
   double sx = state.scaleX, sy = state.scaleY;
-  if (sx == 0.0 || sy == 0.0 || !texture) return;
+  if (sx == 0.0 || sy == 0.0 || !cell.texture || cell.visible.w <= 0 || DrawsNothing()) return;
+  FlushClear();
+  SDL_Texture* texture = cell.texture;
   SDL_SetTextureBlendMode(texture, SdlBlend(state.blend));
   SDL_SetTextureColorMod(texture, Uint8(state.red), Uint8(state.green), Uint8(state.blue));
   SDL_SetTextureAlphaMod(texture, AlphaByte());
@@ -112,17 +142,52 @@ void DrawCell(SDL_Texture* texture, const SDL_Rect& src, double handleX, double 
   double hy = (sy < 0 ? src.h - handleY : handleY) * ay;
   double px = x + state.originX, py = y + state.originY;
   if (!Drawable(px) || !Drawable(py) || !Drawable(w) || !Drawable(h) || !std::isfinite(state.rotation)) return;
+  const bool plain = sx == 1.0 && sy == 1.0 && Unrotated();
+  // A copy texel for texel gives the same pixels from any part of the cell;
+  // a scaled or turned one only where the renderer maps positions exactly
+  // (OpenGL), and then with the texel round the part that filtering reads.
+  CellBox part{0, 0, src.w, src.h};
+  if (plain) part = cell.visible;
+  else if (display.exactTransforms && flip == SDL_FLIP_NONE) part = cell.padded;
+  SDL_Rect from{src.x + part.x, src.y + part.y, part.w, part.h};
   if (Unrotated()) {
     int left = Snap(px - hx), top = Snap(py - hy);
     SDL_Rect dst{left, top, Snap(px - hx + w) - left, Snap(py - hy + h) - top};
     if (dst.w <= 0 || dst.h <= 0) return;
-    SDL_RenderCopyEx(display.renderer, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    if (part.w == src.w && part.h == src.h) {
+      SDL_RenderCopyEx(display.renderer, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    } else if (plain) {
+      SDL_Rect sub{left + part.x, top + part.y, part.w, part.h};
+      SDL_RenderCopy(display.renderer, texture, &from, &sub);
+    } else {
+      double kx = double(dst.w) / src.w, ky = double(dst.h) / src.h;
+      SDL_FRect sub{float(left + part.x * kx), float(top + part.y * ky), float(part.w * kx), float(part.h * ky)};
+      SDL_RenderCopyExF(display.renderer, texture, &from, &sub, 0.0, nullptr, SDL_FLIP_NONE);
+    }
   } else {
     double cx = Snap(px), cy = Snap(py);
-    SDL_FRect dst{float(cx - hx), float(cy - hy), float(w), float(h)};
-    SDL_FPoint centre{float(hx), float(hy)};
-    SDL_RenderCopyExF(display.renderer, texture, &src, &dst, state.rotation, &centre, SDL_RendererFlip(flip));
+    // The turn stays around the handle: the centre is given from the part's corner.
+    double ox = part.x * ax, oy = part.y * ay;
+    SDL_FRect dst{float(cx - hx + ox), float(cy - hy + oy), float(part.w * ax), float(part.h * ay)};
+    SDL_FPoint centre{float(hx - ox), float(hy - oy)};
+    SDL_RenderCopyExF(display.renderer, texture, &from, &dst, state.rotation, &centre, SDL_RendererFlip(flip));
   }
+}
+
+SDL_Window* MakeWindow(int width, int height, int depth, Uint32 extra) {
+  SDL_Window* window = nullptr;
+  if (depth != 0) {
+    // Made at the desktop's size too, so that without a window manager to
+    // enlarge it the window still covers the screen SDL believes it covers.
+    SDL_Rect desk{0, 0, width, height};
+    SDL_GetDisplayBounds(0, &desk);
+    window = SDL_CreateWindow(WindowTitle.c_str(), desk.x, desk.y, desk.w, desk.h,
+                              SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP | extra);
+  }
+  if (!window)  // a window, or no full screen here: a window will do
+    window = SDL_CreateWindow(WindowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_SHOWN | extra);
+  return window;
 }
 
 void MakeFontTexture() {
@@ -143,21 +208,21 @@ void ClearTarget(SDL_Texture* target, int r, int g, int b) {
   SDL_RenderClear(display.renderer);
 }
 
-// Keeps presents at the display rate where the driver does not wait for
-// the vertical blank (dummy, offscreen, some compositors). A present that
-// did wait sets the beat itself.
-void PaceFrame(bool presentWaited) {
+// Presents keep to the display rate on a steady beat whether or not the
+// driver waits for the vertical blank: each waits (sleeping) for its turn,
+// and none comes sooner than most of a period after the last one, so a late
+// frame is not followed by a burst of early ones.
+void PaceBeforePresent() {
   using clock = std::chrono::steady_clock;
-  const auto period = std::chrono::microseconds(16667);
-  auto now = clock::now();
-  if (presentWaited || !paceStarted || now > nextFrameDue + period) {
-    // synchronised by the driver, first frame, or far behind: count afresh
-    paceStarted = true;
-    nextFrameDue = now + period;
-    return;
-  }
-  if (now < nextFrameDue) std::this_thread::sleep_until(nextFrameDue);
-  nextFrameDue += period;
+  if (paceStarted && clock::now() < nextFrameDue) std::this_thread::sleep_until(nextFrameDue);
+}
+
+void PaceAfterPresent() {
+  using clock = std::chrono::steady_clock;
+  const auto period = std::chrono::nanoseconds(int64_t(1e9 / display.refreshHz));
+  const auto now = clock::now();
+  nextFrameDue = paceStarted ? std::max(nextFrameDue + period, now + period * 9 / 10) : now + period;
+  paceStarted = true;
 }
 
 }  // namespace
@@ -165,12 +230,14 @@ void PaceFrame(bool presentWaited) {
 namespace gfx_internal {
 SDL_Renderer* Renderer() { return display.renderer; }
 int Generation() { return display.generation; }
+bool NativeTextures() { return display.exactTransforms; }
 
 bool ReadBackArea(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
   rgba.assign(size_t(std::max(w, 0)) * std::max(h, 0) * 4, 0);
   if (!display.renderer || w <= 0 || h <= 0) return false;
   SDL_Rect want{x, y, w, h}, screen{0, 0, display.width, display.height}, area;
   if (!SDL_IntersectRect(&want, &screen, &area)) return true;
+  FlushClear();
   std::vector<uint8_t> part(size_t(area.w) * area.h * 4);
   SDL_SetRenderTarget(display.renderer, display.back);
   if (SDL_RenderReadPixels(display.renderer, &area, SDL_PIXELFORMAT_RGBA32, part.data(), area.w * 4) != 0)
@@ -197,6 +264,7 @@ uint32_t BackPixel(int x, int y) {
   if (!display.renderer || x < 0 || y < 0 || x >= display.width || y >= display.height) return 0;
   SDL_Rect r{x, y, 1, 1};
   uint32_t p = 0;
+  FlushClear();
   SDL_SetRenderTarget(display.renderer, display.back);
   if (SDL_RenderReadPixels(display.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4) != 0) return 0;
   return p | 0xFF000000u;
@@ -215,20 +283,10 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailDisplay("video");
   display.width = width;
   display.height = height;
-  if (depth != 0) {
-    // Made at the desktop's size too, so that without a window manager to
-    // enlarge it the window still covers the screen SDL believes it covers.
-    SDL_Rect desk{0, 0, width, height};
-    SDL_GetDisplayBounds(0, &desk);
-    display.window = SDL_CreateWindow(WindowTitle.c_str(), desk.x, desk.y, desk.w, desk.h,
-                                      SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP);
-  } else {
-    display.window = SDL_CreateWindow(WindowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                      height, SDL_WINDOW_SHOWN);
-  }
-  if (!display.window && depth != 0)  // no full screen here: a window will do
-    display.window = SDL_CreateWindow(WindowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                      height, SDL_WINDOW_SHOWN);
+  // GL-capable from the start: the OpenGL renderer would otherwise destroy
+  // and re-create the window. Drivers without OpenGL get a plain one.
+  display.window = MakeWindow(width, height, depth, SDL_WINDOW_OPENGL);
+  if (!display.window) display.window = MakeWindow(width, height, depth, 0);
   if (!display.window) FailDisplay("window");
   display.renderer =
       SDL_CreateRenderer(display.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -246,6 +304,15 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   ++display.generation;
   display.vsync = -1;
   display.anyPresented = false;
+  display.clearPending = false;
+  SDL_DisplayMode mode;
+  display.refreshHz = SDL_GetWindowDisplayMode(display.window, &mode) == 0 && mode.refresh_rate >= 30 &&
+                              mode.refresh_rate <= 240
+                          ? mode.refresh_rate
+                          : 60.0;
+  SDL_RendererInfo info;
+  display.exactTransforms = SDL_GetRendererInfo(display.renderer, &info) == 0 &&
+                            SDL_strncmp(info.name, "opengl", 6) == 0;
   closedFrame.clear();
   gfx_internal::ResetDrawingState();
   if (display.presented) ClearTarget(display.presented, 0, 0, 0);
@@ -272,9 +339,9 @@ void EndGraphics() {
 bool GraphicsOpen() { return display.renderer != nullptr; }
 
 void Flip(int sync) {
-  bool presentWaited = false;
   if (display.renderer) {
     SDL_Renderer* r = display.renderer;
+    FlushClear();
     if (display.presented) {
       SDL_SetRenderTarget(r, display.presented);
       SDL_SetTextureBlendMode(display.back, SDL_BLENDMODE_NONE);
@@ -284,14 +351,16 @@ void Flip(int sync) {
       display.anyPresented = true;
     }
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     // Scale to the window, keeping the shape (letterbox).
     int ow = display.width, oh = display.height;
     SDL_GetRendererOutputSize(r, &ow, &oh);
     double k = std::min(double(ow) / display.width, double(oh) / display.height);
     int w = int(display.width * k), h = int(display.height * k);
     SDL_Rect dst{(ow - w) / 2, (oh - h) / 2, w, h};
+    if (w != ow || h != oh) {  // black bars; the picture covers the rest
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+    }
     SDL_SetTextureBlendMode(display.back, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(display.back, 255, 255, 255);
     SDL_SetTextureAlphaMod(display.back, 255);
@@ -301,23 +370,22 @@ void Flip(int sync) {
       SDL_RenderSetVSync(r, wantVsync);
       display.vsync = wantVsync;
     }
-    auto before = std::chrono::steady_clock::now();
+    const bool paced = sync != 0 && !headless::Enabled();
+    if (paced) PaceBeforePresent();
     SDL_RenderPresent(r);
-    presentWaited = wantVsync && std::chrono::steady_clock::now() - before > std::chrono::milliseconds(3);
+    if (paced) PaceAfterPresent();
     SDL_SetRenderTarget(r, display.back);
   }
-  if (headless::Enabled()) {
-    headless_internal::AfterFlip();  // may throw StopRun
-  } else if (sync != 0) {
-    // Present does not wait on every driver; keep to the display rate.
-    PaceFrame(presentWaited);
-  }
+  if (headless::Enabled()) headless_internal::AfterFlip();  // may throw StopRun
   PollSystem();
 }
 
 void Cls() {
   if (!display.renderer) return;
-  ClearTarget(display.back, state.clsRed, state.clsGreen, state.clsBlue);
+  display.clearPending = true;
+  display.clearRed = Uint8(state.clsRed);
+  display.clearGreen = Uint8(state.clsGreen);
+  display.clearBlue = Uint8(state.clsBlue);
 }
 
 void HideMouse() { SDL_ShowCursor(SDL_DISABLE); }
@@ -368,13 +436,15 @@ void DrawImage(const TImage& image, double x, double y, int frame) {
   if (!image || !display.renderer) return;
   int cx = 0, cy = 0;
   if (!image->CellOrigin(frame, cx, cy)) return;
-  SDL_Texture* texture = gfx_internal::CellTexture(*image, frame, state.blend == MASKBLEND);
+  const CellTexture* cell = gfx_internal::CellTextureOf(*image, frame, state.blend == MASKBLEND);
+  if (!cell) return;
   SDL_Rect src{0, 0, image->cellWidth, image->cellHeight};
-  DrawCell(texture, src, image->handleX, image->handleY, x, y);
+  DrawCell(*cell, src, image->handleX, image->handleY, x, y);
 }
 
 void DrawRect(double x, double y, double width, double height) {
-  if (!display.renderer) return;
+  if (!display.renderer || DrawsNothing()) return;
+  FlushClear();
   SDL_Renderer* r = display.renderer;
   SDL_SetRenderDrawBlendMode(r, SdlBlend(state.blend));
   SDL_SetRenderDrawColor(r, Uint8(state.red), Uint8(state.green), Uint8(state.blue), AlphaByte());
@@ -406,8 +476,10 @@ void DrawText(const std::string& text, double x, double y) {
   int column = 0;
   for (unsigned char ch : text) {
     SDL_Rect src;
-    if (debug_font::Glyph(ch, src.x, src.y, src.w, src.h))
-      DrawCell(display.font, src, -double(column * debug_font::kAdvance), 0.0, x, y);
+    if (debug_font::Glyph(ch, src.x, src.y, src.w, src.h)) {
+      CellTexture glyph{display.font, {0, 0, src.w, src.h}, {0, 0, src.w, src.h}};
+      DrawCell(glyph, src, -double(column * debug_font::kAdvance), 0.0, x, y);
+    }
     ++column;
   }
 }

@@ -14,10 +14,24 @@ struct SDL_Texture;
 // that smooth scaling never samples a neighbouring cell. A renderer that is
 // destroyed takes its textures with it, so textures of an older generation
 // are forgotten, never freed.
+// Part of a cell, in texels from the cell's top-left corner.
+struct CellBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// One cell's texture and where in it anything can show: pixels outside
+// `visible` have alpha 0, so drawing only that part changes the same pixels.
+// `padded` adds a texel all round for draws that filter or transform, whose
+// samples reach one texel beyond what they cover.
+struct CellTexture {
+  SDL_Texture* texture = nullptr;
+  CellBox visible, padded;
+};
+
 struct Image::Backend {
   int generation = -1;
-  std::vector<SDL_Texture*> cells;      // as loaded, made on first draw of a cell
-  std::vector<SDL_Texture*> maskCells;  // alpha cut to 0 or 255, for masked drawing
+  std::vector<CellTexture> cells;      // as loaded, made on first draw of a cell
+  std::vector<CellTexture> maskCells;  // alpha cut to 0 or 255, for masked drawing
   bool dirty = false;                   // pixels changed since the textures were made
   void Release();                       // frees the textures of the current renderer
   ~Backend() { Release(); }
@@ -26,9 +40,10 @@ struct Image::Backend {
 namespace gfx_internal {
 SDL_Renderer* Renderer();      // null when the display is closed
 int Generation();              // changes every time a renderer is made
+bool NativeTextures();         // textures in the back buffer's format (OpenGL)
 // Texture of one cell (cell size) for the current renderer, made or
 // refreshed as needed; null for a cell outside the picture.
-SDL_Texture* CellTexture(Image& image, int frame, bool masked);
+const CellTexture* CellTextureOf(Image& image, int frame, bool masked);
 // Copies an area of the back buffer as straight RGBA bytes (alpha 255).
 bool ReadBackArea(int x, int y, int w, int h, std::vector<uint8_t>& rgba);
 // The last presented frame (0xAARRGGBB), empty before the first Flip.

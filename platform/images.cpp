@@ -37,21 +37,57 @@ bool ReadBytes(const std::string& name, std::vector<uint8_t>& bytes, const uint8
   return true;
 }
 
-// A texture of one cell; masked cuts the alpha at 128 to 0 or 255.
-SDL_Texture* MakeCellTexture(SDL_Renderer* renderer, const Image& image, int frame, bool masked) {
+// Smallest box around the texels with alpha above 0 (empty when none).
+CellBox VisibleBox(const std::vector<uint32_t>& argb, int w, int h) {
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (argb[size_t(y) * w + x] >> 24) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return CellBox{};
+  return CellBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+CellBox Padded(const CellBox& b, int w, int h) {
+  if (b.w == 0) return b;
+  int x0 = std::max(0, b.x - 1), y0 = std::max(0, b.y - 1);
+  int x1 = std::min(w, b.x + b.w + 1), y1 = std::min(h, b.y + b.h + 1);
+  return CellBox{x0, y0, x1 - x0, y1 - y0};
+}
+
+// A texture of one cell; masked cuts the alpha at 128 to 0 or 255. OpenGL
+// gets the back buffer's own pixel format. The software renderer keeps RGBA:
+// its blitter rounds blends of matching formats differently, and the
+// picture must not change.
+CellTexture MakeCellTexture(SDL_Renderer* renderer, const Image& image, int frame, bool masked) {
+  const bool native = gfx_internal::NativeTextures();
+  CellTexture cell;
   int cx = 0, cy = 0;
-  if (!image.CellOrigin(frame, cx, cy)) return nullptr;
+  if (!image.CellOrigin(frame, cx, cy)) return cell;
   int w = image.cellWidth, h = image.cellHeight;
-  std::vector<uint8_t> cell(size_t(w) * h * 4);
-  for (int row = 0; row < h; ++row)
-    std::copy_n(&image.rgba[(size_t(cy + row) * image.width + cx) * 4], size_t(w) * 4, &cell[size_t(row) * w * 4]);
-  if (masked)
-    for (size_t i = 3; i < cell.size(); i += 4) cell[i] = cell[i] >= 128 ? 255 : 0;
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, cell.data(), w * 4);
-  SDL_SetTextureScaleMode(t, (image.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return t;
+  std::vector<uint32_t> argb(size_t(w) * h);
+  for (int row = 0; row < h; ++row) {
+    const uint8_t* in = &image.rgba[(size_t(cy + row) * image.width + cx) * 4];
+    uint32_t* out = &argb[size_t(row) * w];
+    for (int i = 0; i < w; ++i, in += 4) {
+      uint32_t a = in[3];
+      if (masked) a = a >= 128 ? 255 : 0;
+      out[i] = native ? a << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2]
+                    : a << 24 | uint32_t(in[2]) << 16 | uint32_t(in[1]) << 8 | in[0];
+    }
+  }
+  cell.visible = VisibleBox(argb, w, h);
+  cell.padded = Padded(cell.visible, w, h);
+  cell.texture = SDL_CreateTexture(renderer, native ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
+                                   SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!cell.texture) return cell;
+  SDL_UpdateTexture(cell.texture, nullptr, argb.data(), w * 4);
+  SDL_SetTextureScaleMode(cell.texture, (image.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return cell;
 }
 
 }  // namespace
@@ -61,14 +97,14 @@ void Image::Backend::Release() {
   bool live = generation == gfx_internal::Generation() && gfx_internal::Renderer();
   for (auto* list : {&cells, &maskCells}) {
     if (live)
-      for (SDL_Texture* t : *list)
-        if (t) SDL_DestroyTexture(t);
+      for (const CellTexture& c : *list)
+        if (c.texture) SDL_DestroyTexture(c.texture);
     list->clear();
   }
 }
 
 namespace gfx_internal {
-SDL_Texture* CellTexture(Image& image, int frame, bool masked) {
+const CellTexture* CellTextureOf(Image& image, int frame, bool masked) {
   SDL_Renderer* renderer = Renderer();
   if (!renderer || frame < 0 || frame >= image.cellCount) return nullptr;
   if (!image.backend) image.backend = std::make_shared<Image::Backend>();
@@ -79,9 +115,9 @@ SDL_Texture* CellTexture(Image& image, int frame, bool masked) {
     b.dirty = false;
   }
   auto& list = masked ? b.maskCells : b.cells;
-  if (list.size() != size_t(image.cellCount)) list.assign(size_t(image.cellCount), nullptr);
-  if (!list[frame]) list[frame] = MakeCellTexture(renderer, image, frame, masked);
-  return list[frame];
+  if (list.size() != size_t(image.cellCount)) list.assign(size_t(image.cellCount), CellTexture{});
+  if (!list[frame].texture) list[frame] = MakeCellTexture(renderer, image, frame, masked);
+  return list[frame].texture ? &list[frame] : nullptr;
 }
 }  // namespace gfx_internal
 

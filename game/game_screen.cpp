@@ -1,6 +1,6 @@
 #include "game/game_screen.h"
 
-#include <map>
+#include <string>
 
 #include "effects/fade.h"
 #include "effects/frlogic.h"
@@ -33,19 +33,34 @@ GameScreen* RunningGame = nullptr;
 
 namespace {
 
+// While set, the loaders below only start decoding their file on a worker
+// (and give nothing): the loads that follow then find it decoded or under way.
+bool decodingAhead = false;
+
 TImage Picture(const char* name, bool centred) {
+  if (decodingAhead) {
+    DecodeImageAhead(std::string("incbin::") + name);
+    return nullptr;
+  }
   TImage img = LoadImage(std::string("incbin::") + name);
   if (img && centred) MidHandleImage(img);
   return img;
 }
 
 TImage Strip(const char* name, int w, int h, int count, bool centred) {
+  if (decodingAhead) return Picture(name, centred);
   TImage img = LoadAnimImage(std::string("incbin::") + name, w, h, 0, count);
   if (img && centred) MidHandleImage(img);
   return img;
 }
 
-TSound SoundFile(const char* name, int flags = 0) { return LoadSound(std::string("incbin::") + name, flags); }
+TSound SoundFile(const char* name, int flags = 0) {
+  if (decodingAhead) {
+    DecodeSoundAhead(std::string("incbin::") + name, flags);
+    return nullptr;
+  }
+  return LoadSound(std::string("incbin::") + name, flags);
+}
 
 }  // namespace
 
@@ -66,16 +81,7 @@ void GameScreen::LoadMedia() {
   EscudoBurbuja = Picture("gfx\\escudoburbuja3.png", true);
   Ibarreraf = Picture("gfx\\barreraf.png", false);
   IpanelPausa = Picture("gfx\\panelPausa.png", false);
-  // The ten scenery sets; sets that share an item picture share the image.
-  std::map<std::string, TImage> items;
-  for (int s = 1; s <= 10; s++) fondo[s] = SceneryFiles(s).fondo ? Picture(SceneryFiles(s).fondo, false) : nullptr;
-  for (int s = 1; s <= 10; s++) medio[s] = SceneryFiles(s).frente ? Picture(SceneryFiles(s).frente, false) : nullptr;
-  for (int s = 1; s <= 10; s++) {
-    const char* item = SceneryFiles(s).item;
-    if (!item) continue;
-    if (!items.count(item)) items[item] = Picture(item, false);
-    Animado[s] = items[item];
-  }
+  LoadScenerySet(1);  // the set a game starts with; the others come with their levels
   IcaracterMenu = Strip("gfx\\textosgris.png", 64, 64, 39, false);
   Imarca1 = Picture("gfx_menus\\marca1.png", false);
   Imarca2 = Picture("gfx_menus\\marca2.png", false);
@@ -93,6 +99,38 @@ void GameScreen::LoadMedia() {
   SndGameOver = SoundFile("sounds\\gameoverv.ogg");
   SgameOver = SoundFile("bso\\gameover.ogg", SOUND_LOOP);
   StarLevel = SoundFile("sounds\\StartLevel.ogg");
+}
+
+// Starts decoding every file LoadMedia and SetUp load, so that the loads
+// find them decoded, or decoding side by side.
+void GameScreen::DecodeMediaAhead() {
+  decodingAhead = true;
+  LoadMedia();
+  decodingAhead = false;
+  DecodeSoundAhead(Tbso::ThemeName(1));
+}
+
+void GameScreen::DecodeScenerySetAhead(int set) {
+  if (fondo[set] || medio[set] || Animado[set]) return;  // already held
+  const ScenerySetFiles files = SceneryFiles(set);
+  for (const char* name : {files.fondo, files.frente, files.item})
+    if (name) DecodeImageAhead(std::string("incbin::") + name);
+}
+
+void GameScreen::LoadScenerySet(int set) {
+  const ScenerySetFiles files = SceneryFiles(set);
+  if (!fondo[set] && files.fondo) fondo[set] = Picture(files.fondo, false);
+  if (!medio[set] && files.frente) medio[set] = Picture(files.frente, false);
+  if (!Animado[set] && files.item) {
+    // Sets that share an item picture share the image.
+    for (int s = 1; s <= 10 && !Animado[set]; s++)
+      if (s != set && SceneryFiles(s).item && std::string(SceneryFiles(s).item) == files.item) Animado[set] = Animado[s];
+    if (!Animado[set]) Animado[set] = Picture(files.item, false);
+  }
+  if (decodingAhead) return;
+  // Only the set in use stays decoded.
+  for (int s = 1; s <= 10; s++)
+    if (s != set) fondo[s] = medio[s] = Animado[s] = nullptr;
 }
 
 void GameScreen::CreateObjects() {
@@ -264,6 +302,7 @@ int StartGame(std::shared_ptr<TtablaDeScores> Score) {
     }
   } running(&game);
 
+  game.DecodeMediaAhead();
   game.LoadMedia();
   game.CreateObjects();
   game.SetUp();

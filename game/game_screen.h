@@ -91,7 +91,12 @@ struct GameScreen {
   std::string NombreGAnador;
 
   // Steps of the game, in the order the frame runs them.
+  void DecodeMediaAhead();
   void LoadMedia();
+  // Scenery pictures: a set's are decoded ahead while the level before it
+  // plays and loaded behind the level-change fade; only one set is held.
+  void DecodeScenerySetAhead(int set);
+  void LoadScenerySet(int set);
   void CreateObjects();
   void SetUp();
   void Frame();

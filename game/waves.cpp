@@ -59,6 +59,12 @@ void LevelMusicAtSwap(GameScreen& g) {
 
 void ScenerySwap(GameScreen& g) {
   if (g.Fundido->CambiarEsc != 1 || g.player->x <= 0 || g.Terremoto->Sacudir != 0) return;
+  // The level's pictures, decoded ahead since its first wave began.
+  const int set = ScenerySetOfDigit(g.Nivel->LevelIndex);
+  g.LoadScenerySet(set);
+  g.ImagenFondo = g.fondo[set];
+  g.ImagenFrente = g.medio[set];
+  g.Animadito = g.Animado[set];
   g.Escenario = std::make_shared<Tescenario>();
   g.Escenario->CrearFondoEscenario(g.Nivel->LevelIndex, g.ImagenFondo, g.ImagenFrente, g.Animadito);
   g.Nivel->LevelCambio = 0;
@@ -116,13 +122,12 @@ void WaveChange(GameScreen& g) {
   }
   if (g.Nivel->wave > 1) g.FiltroFUndido = 1;
 
-  // The pictures of the level's scenery set, used at the next swap.
+  // The level's scenery set and theme, used at the next swap: decoded
+  // from now on, off this thread.
   const int digit = SceneryDigit(g.Nivel->Level);
   g.Nivel->LevelIndex = digit;
-  const int set = ScenerySetOfDigit(digit);
-  g.ImagenFondo = g.fondo[set];
-  g.ImagenFrente = g.medio[set];
-  g.Animadito = g.Animado[set];
+  g.DecodeScenerySetAhead(ScenerySetOfDigit(digit));
+  if (g.Nivel->LevelCambio == 1) DecodeSoundAhead(Tbso::ThemeName(IndexTEma));
 
   g.oleada->lowestRowLine = 0;
   g.Barrera->AlturaMalo = 0;

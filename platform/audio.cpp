@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio_internal.h"
+#include "platform/decode_ahead_internal.h"
 #include "platform/embedded.h"
 #include "platform/files.h"
 #include "platform/timing.h"
@@ -53,6 +54,7 @@ Channel::~Channel() {
 
 TSound LoadSound(const std::string& name, int flags) {
   const bool loop = (flags & SOUND_LOOP) != 0;
+  if (TSound ahead; decode_ahead::TakeSound(name, loop, ahead)) return ahead;
   if (name.find("::") != std::string::npos) {
     const EmbeddedFile* file = FindEmbeddedFile(name);
     if (!file) return nullptr;

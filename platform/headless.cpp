@@ -1,5 +1,6 @@
 // Test mode: dummy drivers, the virtual clock that Flip advances, the Flip
 // hook and read-back of presented frames.
+#include "platform/decode_ahead_internal.h"
 #include "platform/headless.h"
 
 #include <cstdlib>
@@ -82,6 +83,7 @@ void Reset() {
   gfx_internal::ForgetPresentedFrame();
   platform_internal::ResetInput();
   platform_internal::StopAllChannels();
+  decode_ahead::Forget();
   platform_internal::ResetRedirects();
   gfx_internal::ResetDrawingState();
   hook = nullptr;

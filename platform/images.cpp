@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/decode_ahead_internal.h"
 #include "platform/embedded.h"
 #include "platform/graphics_internal.h"
 #include "platform/png_decode.h"
@@ -138,10 +139,9 @@ uint32_t Image::CellPixel(int frame, int x, int y) const {
   return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
 }
 
-TImage LoadImageFromMemory(const uint8_t* data, size_t size, int cellWidth, int cellHeight, int firstCell,
-                           int cellCount, int flags) {
-  DecodedPicture picture;
-  if (!DecodePng(data, size, picture)) return nullptr;
+namespace {
+
+TImage ImageOf(DecodedPicture& picture, int cellWidth, int cellHeight, int firstCell, int cellCount, int flags) {
   if (cellWidth <= 0 || cellHeight <= 0) {
     cellWidth = picture.width;
     cellHeight = picture.height;
@@ -161,9 +161,12 @@ TImage LoadImageFromMemory(const uint8_t* data, size_t size, int cellWidth, int 
   return image;
 }
 
-TImage LoadAnimImage(const std::string& name, int cellWidth, int cellHeight, int firstCell, int cellCount,
-                     int flags) {
-  if (cellWidth <= 0 || cellHeight <= 0) return nullptr;
+// A picture decoded ahead is taken as it is; others are decoded now.
+TImage LoadNamed(const std::string& name, int cellWidth, int cellHeight, int firstCell, int cellCount, int flags) {
+  DecodedPicture picture;
+  bool decoded = false;
+  if (decode_ahead::TakePicture(name, picture, decoded))
+    return decoded ? ImageOf(picture, cellWidth, cellHeight, firstCell, cellCount, flags) : nullptr;
   std::vector<uint8_t> bytes;
   const uint8_t* data = nullptr;
   size_t size = 0;
@@ -171,13 +174,22 @@ TImage LoadAnimImage(const std::string& name, int cellWidth, int cellHeight, int
   return LoadImageFromMemory(data, size, cellWidth, cellHeight, firstCell, cellCount, flags);
 }
 
-TImage LoadImage(const std::string& name, int flags) {
-  std::vector<uint8_t> bytes;
-  const uint8_t* data = nullptr;
-  size_t size = 0;
-  if (!ReadBytes(name, bytes, data, size)) return nullptr;
-  return LoadImageFromMemory(data, size, 0, 0, 0, 1, flags);
+}  // namespace
+
+TImage LoadImageFromMemory(const uint8_t* data, size_t size, int cellWidth, int cellHeight, int firstCell,
+                           int cellCount, int flags) {
+  DecodedPicture picture;
+  if (!DecodePng(data, size, picture)) return nullptr;
+  return ImageOf(picture, cellWidth, cellHeight, firstCell, cellCount, flags);
 }
+
+TImage LoadAnimImage(const std::string& name, int cellWidth, int cellHeight, int firstCell, int cellCount,
+                     int flags) {
+  if (cellWidth <= 0 || cellHeight <= 0) return nullptr;
+  return LoadNamed(name, cellWidth, cellHeight, firstCell, cellCount, flags);
+}
+
+TImage LoadImage(const std::string& name, int flags) { return LoadNamed(name, 0, 0, 0, 1, flags); }
 
 void MidHandleImage(const TImage& image) {
   if (!image) return;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/decode_ahead_internal.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -34,6 +35,7 @@ void PlatformInit() {
 void PlatformShutdown() {
   if (!initialised) return;
   EndGraphics();
+  decode_ahead::Forget();
   platform_internal::ShutdownAudio();
   SDL_Quit();
   initialised = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/decode_ahead.h"
 #include "platform/embedded.h"
 #include "platform/files.h"
 #include "platform/graphics.h"

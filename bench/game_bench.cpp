@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "effects/fade.h"
 #include "effects/frlogic.h"
+#include "frontend/screens.h"
 #include "game/formation.h"
 #include "game/game_screen.h"
 #include "game/particles.h"
@@ -17,6 +19,7 @@
 #include "main/globals.h"
 #include "platform/headless.h"
 #include "bench/video_driver.h"
+#include "platform/graphics_internal.h"
 #include "platform/platform.h"
 
 namespace {
@@ -62,12 +65,14 @@ void GameFrame(benchmark::State& state, const char* video, const char* renderer)
   g.CreateObjects();
   g.SetUp();
   g.FadeInGame->faderActivo = 0;  // the opening fade over: the playfield shows
+  gfx_internal::TakeFilledPixels();
   for (auto _ : state) {
     state.PauseTiming();
     FullLoad(g);
     state.ResumeTiming();
     g.Frame();
   }
+  state.counters["Mpx_filled"] = gfx_internal::TakeFilledPixels() / 1e6 / double(state.iterations());
   state.counters["bullets"] = g.municion->ListaDisparos->Count();
   state.counters["particles"] = ParticleList->Count();
   state.counters["enemies"] = g.oleada->listaEnemigos->Count();
@@ -78,6 +83,42 @@ void BM_GameFrameSoftware(benchmark::State& state) { GameFrame(state, "dummy", "
 void BM_GameFrameOpenGL(benchmark::State& state) { GameFrame(state, "offscreen", "opengl"); }
 BENCHMARK(BM_GameFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFrameOpenGL)->Unit(benchmark::kMillisecond);
+
+// The main menu once its opening fade is over: the cost of one frame and
+// the pixels it fills.
+void MenuFrame(benchmark::State& state, const char* video, const char* renderer) {
+  if (!UseDriver(video, renderer)) {
+    state.SkipWithError("renderer not available here");
+    return;
+  }
+  Graphics(640, 480, 0, 60, 6);
+  // Past its opening fade every frame of the menu is one iteration.
+  int frames = 0;
+  std::optional<benchmark::State::StateIterator> it, end;
+  headless::SetFlipHook([&](int) {
+    if (++frames < 60) return;
+    if (!it) {
+      gfx_internal::TakeFilledPixels();
+      it.emplace(state.begin());
+      end.emplace(state.end());  // starts the timing
+      return;
+    }
+    if (!(*it != *end)) throw headless::StopRun{};
+    ++*it;
+  });
+  try {
+    Menu_Principal();
+  } catch (const headless::StopRun&) {
+  }
+  state.counters["Mpx_filled"] = gfx_internal::TakeFilledPixels() / 1e6 / double(state.iterations());
+  headless::ClearFlipHook();
+  EndGraphics();
+}
+
+void BM_MenuFrameSoftware(benchmark::State& state) { MenuFrame(state, "dummy", "software"); }
+void BM_MenuFrameOpenGL(benchmark::State& state) { MenuFrame(state, "offscreen", "opengl"); }
+BENCHMARK(BM_MenuFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuFrameOpenGL)->Unit(benchmark::kMillisecond);
 
 // StartGame from its entry (loading every picture and sound of a game) to
 // its first presented frame.

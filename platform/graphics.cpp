@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "platform/debug_font.h"
 #include "platform/graphics_internal.h"
@@ -25,7 +26,12 @@ struct Display {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* back = nullptr;       // what the game draws into
-  SDL_Texture* presented = nullptr;  // test mode: copy of the last presented frame
+  SDL_Texture* presented = nullptr;  // test mode: the last presented frame
+  // Test mode: the back buffer still holds the frame last presented, and
+  // `presented` is out of date; it is brought up to date only before the
+  // back buffer changes, by trading the two when the change covers it all.
+  bool presentedIsBack = false;
+  bool windowUnseen = false;  // test mode on the dummy driver: nobody sees the window
   SDL_Texture* font = nullptr;
   int width = SCREEN_WIDTH, height = SCREEN_HEIGHT;
   int generation = 0;
@@ -41,6 +47,11 @@ struct Display {
   Uint8 clearRed = 0, clearGreen = 0, clearBlue = 0;
 };
 Display display;
+
+double filledPixels = 0;
+
+// Measured under Xvfb without a GPU: see PreferSoftwareWithoutGpu.
+constexpr bool kSoftwareWithoutGpu = true;  // see gfx_internal::TakeFilledPixels
 
 std::chrono::steady_clock::time_point nextFrameDue;
 bool paceStarted = false;
@@ -70,10 +81,29 @@ int ClampColor(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 Uint8 AlphaByte() { return Uint8(std::lround(state.alpha * 255.0)); }
 
+// Test mode: keeps the presented frame before the back buffer changes.
+void KeepPresentedFrame(bool overwritesAll) {
+  if (!display.presentedIsBack) return;
+  display.presentedIsBack = false;
+  SDL_Renderer* r = display.renderer;
+  if (overwritesAll) {
+    std::swap(display.back, display.presented);
+  } else {
+    SDL_SetRenderTarget(r, display.presented);
+    SDL_SetTextureBlendMode(display.back, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(display.back, 255, 255, 255);
+    SDL_SetTextureAlphaMod(display.back, 255);
+    SDL_RenderCopy(r, display.back, nullptr, nullptr);
+  }
+  SDL_SetRenderTarget(r, display.back);
+}
+
 // Makes the clear that Cls asked for, before anything touches the back buffer.
 void FlushClear() {
   if (!display.clearPending || !display.renderer) return;
   display.clearPending = false;
+  KeepPresentedFrame(true);
+  filledPixels += double(display.width) * display.height;
   SDL_SetRenderTarget(display.renderer, display.back);
   SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(display.renderer, display.clearRed, display.clearGreen, display.clearBlue, 255);
@@ -127,7 +157,6 @@ bool DrawsNothing() {
 void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, double handleY, double x, double y) {
   double sx = state.scaleX, sy = state.scaleY;
   if (sx == 0.0 || sy == 0.0 || !cell.texture || cell.visible.w <= 0 || DrawsNothing()) return;
-  FlushClear();
   SDL_Texture* texture = cell.texture;
   SDL_SetTextureBlendMode(texture, SdlBlend(state.blend));
   SDL_SetTextureColorMod(texture, Uint8(state.red), Uint8(state.green), Uint8(state.blue));
@@ -154,6 +183,16 @@ void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, doub
     int left = Snap(px - hx), top = Snap(py - hy);
     SDL_Rect dst{left, top, Snap(px - hx + w) - left, Snap(py - hy + h) - top};
     if (dst.w <= 0 || dst.h <= 0) return;
+    // An opaque picture over the whole screen hides whatever a clear would leave.
+    if (plain && cell.opaque && AlphaByte() == 255 && state.blend != LIGHTBLEND && state.blend != SHADEBLEND &&
+        state.red == 255 && state.green == 255 && state.blue == 255 && dst.x <= 0 && dst.y <= 0 &&
+        dst.x + dst.w >= display.width && dst.y + dst.h >= display.height) {
+      display.clearPending = false;
+      KeepPresentedFrame(true);
+    }
+    FlushClear();
+    KeepPresentedFrame(false);
+    filledPixels += double(plain ? part.w * part.h : dst.w * dst.h);
     if (part.w == src.w && part.h == src.h) {
       SDL_RenderCopyEx(display.renderer, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
     } else if (plain) {
@@ -165,6 +204,9 @@ void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, doub
       SDL_RenderCopyExF(display.renderer, texture, &from, &sub, 0.0, nullptr, SDL_FLIP_NONE);
     }
   } else {
+    FlushClear();
+    KeepPresentedFrame(false);
+    filledPixels += double(part.w * ax * part.h * ay);
     double cx = Snap(px), cy = Snap(py);
     // The turn stays around the handle: the centre is given from the part's corner.
     double ox = part.x * ax, oy = part.y * ay;
@@ -172,6 +214,37 @@ void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, doub
     SDL_FPoint centre{float(hx - ox), float(hy - oy)};
     SDL_RenderCopyExF(display.renderer, texture, &from, &dst, state.rotation, &centre, SDL_RendererFlip(flip));
   }
+}
+
+// Mesa's OpenGL drawn on the CPU (no GPU here). The game's frames are a few
+// large alpha-blended layers: the software renderer draws them for less CPU
+// than Mesa's rasteriser with its worker threads and still holds 60 fps, so
+// it is used unless a renderer was asked for by name.
+void PreferSoftwareWithoutGpu() {
+  static bool told = false;
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_RendererInfo info;
+  if ((hint && *hint) || headless::Enabled() || SDL_GetRendererInfo(display.renderer, &info) != 0 ||
+      SDL_strncmp(info.name, "opengl", 6) != 0)
+    return;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */)) : nullptr;
+  if (!name || (!SDL_strstr(name, "llvmpipe") && !SDL_strstr(name, "softpipe"))) return;
+  const std::string gl = name;  // the string goes with the renderer
+  SDL_Renderer* software = nullptr;
+  if (kSoftwareWithoutGpu) {
+    SDL_DestroyRenderer(display.renderer);
+    software = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    display.renderer = software ? software
+                                : SDL_CreateRenderer(display.window, -1, SDL_RENDERER_ACCELERATED |
+                                                                             SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!told)
+    std::fprintf(stderr, "Quorvex Onslaught: no GPU (OpenGL is Mesa's %s on the CPU): %s\n", gl.c_str(),
+                 software ? "drawing with the software renderer, which costs less CPU and holds 60 fps"
+                          : "drawing with OpenGL, which costs less CPU than the software renderer");
+  told = true;
 }
 
 SDL_Window* MakeWindow(int width, int height, int depth, Uint32 extra) {
@@ -232,6 +305,8 @@ SDL_Renderer* Renderer() { return display.renderer; }
 int Generation() { return display.generation; }
 bool NativeTextures() { return display.exactTransforms; }
 
+double TakeFilledPixels() { return std::exchange(filledPixels, 0.0); }
+
 bool ReadBackArea(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
   rgba.assign(size_t(std::max(w, 0)) * std::max(h, 0) * 4, 0);
   if (!display.renderer || w <= 0 || h <= 0) return false;
@@ -256,7 +331,8 @@ bool ReadBackArea(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
 }
 
 std::vector<uint32_t> PresentedPixels() {
-  if (display.renderer && display.anyPresented) return ReadTarget(display.presented);
+  if (display.renderer && display.anyPresented)
+    return ReadTarget(display.presentedIsBack ? display.back : display.presented);
   return closedFrame;
 }
 
@@ -293,14 +369,19 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   if (!display.renderer)
     display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!display.renderer) FailDisplay("renderer");
+  PreferSoftwareWithoutGpu();
   display.back = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
                                    height);
   if (!display.back) FailDisplay("back buffer");
   // Smooth when full screen enlarges the picture by an odd factor.
   SDL_SetTextureScaleMode(display.back, SDL_ScaleModeLinear);
-  if (headless::Enabled())
+  if (headless::Enabled()) {
     display.presented = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           width, height);
+    if (display.presented) SDL_SetTextureScaleMode(display.presented, SDL_ScaleModeLinear);  // they trade places
+  }
+  display.presentedIsBack = false;
+  display.windowUnseen = headless::Enabled() && !headless_internal::KeepsRealDrivers();
   ++display.generation;
   display.vsync = -1;
   display.anyPresented = false;
@@ -322,7 +403,7 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
 
 void EndGraphics() {
   if (!display.renderer && !display.window) return;
-  if (display.anyPresented) closedFrame = ReadTarget(display.presented);
+  if (display.anyPresented) closedFrame = gfx_internal::PresentedPixels();
   // Destroying the renderer frees every texture made with it. SDL leaks a
   // little when a texture is still the target at that moment.
   if (display.renderer) {
@@ -343,13 +424,12 @@ void Flip(int sync) {
     SDL_Renderer* r = display.renderer;
     FlushClear();
     if (display.presented) {
-      SDL_SetRenderTarget(r, display.presented);
-      SDL_SetTextureBlendMode(display.back, SDL_BLENDMODE_NONE);
-      SDL_SetTextureColorMod(display.back, 255, 255, 255);
-      SDL_SetTextureAlphaMod(display.back, 255);
-      SDL_RenderCopy(r, display.back, nullptr, nullptr);
+      display.presentedIsBack = true;
       display.anyPresented = true;
     }
+  }
+  if (display.renderer && !display.windowUnseen) {
+    SDL_Renderer* r = display.renderer;
     SDL_SetRenderTarget(r, nullptr);
     // Scale to the window, keeping the shape (letterbox).
     int ow = display.width, oh = display.height;
@@ -365,6 +445,7 @@ void Flip(int sync) {
     SDL_SetTextureColorMod(display.back, 255, 255, 255);
     SDL_SetTextureAlphaMod(display.back, 255);
     SDL_RenderCopy(r, display.back, nullptr, &dst);
+    filledPixels += double(ow) * oh;
     int wantVsync = sync == 1 ? 1 : 0;
     if (!headless::Enabled() && wantVsync != display.vsync) {
       SDL_RenderSetVSync(r, wantVsync);
@@ -445,6 +526,7 @@ void DrawImage(const TImage& image, double x, double y, int frame) {
 void DrawRect(double x, double y, double width, double height) {
   if (!display.renderer || DrawsNothing()) return;
   FlushClear();
+  KeepPresentedFrame(false);
   SDL_Renderer* r = display.renderer;
   SDL_SetRenderDrawBlendMode(r, SdlBlend(state.blend));
   SDL_SetRenderDrawColor(r, Uint8(state.red), Uint8(state.green), Uint8(state.blue), AlphaByte());
@@ -456,6 +538,7 @@ void DrawRect(double x, double y, double width, double height) {
     double y0 = std::min(py, py + h), y1 = std::max(py, py + h);
     SDL_Rect rect{Snap(x0), Snap(y0), Snap(x1) - Snap(x0), Snap(y1) - Snap(y0)};
     if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(r, &rect);
+    filledPixels += double(std::max(rect.w, 0)) * std::max(rect.h, 0);
     return;
   }
   // Rotated around its top-left corner, as images turn around their handle.
@@ -466,6 +549,7 @@ void DrawRect(double x, double y, double width, double height) {
     return SDL_Vertex{{float(ox + u * c - v * s), float(oy + u * s + v * c)}, colour, {0, 0}};
   };
   SDL_Vertex v[4] = {corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)};
+  filledPixels += std::fabs(w * h);
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r, nullptr, v, 4, indices, 6);
 }

@@ -26,6 +26,7 @@ struct CellBox {
 struct CellTexture {
   SDL_Texture* texture = nullptr;
   CellBox visible, padded;
+  bool opaque = false;  // every texel has alpha 255
 };
 
 struct Image::Backend {
@@ -50,6 +51,9 @@ bool ReadBackArea(int x, int y, int w, int h, std::vector<uint8_t>& rgba);
 std::vector<uint32_t> PresentedPixels();
 uint32_t BackPixel(int x, int y);  // 0 outside the screen or when closed
 void ForgetPresentedFrame();       // what a closed display left behind
+// Pixels the renderer was asked to fill (draws and clears, the window's
+// copy at Flip included) since the last call; for the benchmarks.
+double TakeFilledPixels();
 void ResetDrawingState();
 }  // namespace gfx_internal
 
@@ -57,4 +61,7 @@ namespace headless_internal {
 // Called by Flip after presenting: advances the virtual clock, counts the
 // frame and runs the hook (which may throw headless::StopRun).
 void AfterFlip();
+// Test mode that kept the real drivers (benchmarks): the window is presented
+// as in the game.
+bool KeepsRealDrivers();
 }  // namespace headless_internal

@@ -14,11 +14,13 @@
 namespace {
 constexpr int kStartClock = 1000;
 bool enabled = false;
+bool realDrivers = false;
 int frames = 0;
 std::function<void(int)> hook;
 }  // namespace
 
 namespace headless_internal {
+bool KeepsRealDrivers() { return realDrivers; }
 void AfterFlip() {
   ++frames;
   // 60 Hz on whole milliseconds: 17, 16, 17 = 50 ms every three frames.
@@ -38,6 +40,7 @@ void Enable(bool keepRealDrivers) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   enabled = true;
+  realDrivers = keepRealDrivers;
   clock_source::UseVirtual(true);
   clock_source::SetVirtual(kStartClock);
 }

@@ -82,6 +82,7 @@ CellTexture MakeCellTexture(SDL_Renderer* renderer, const Image& image, int fram
     }
   }
   cell.visible = VisibleBox(argb, w, h);
+  cell.opaque = std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return p >> 24 == 255; });
   cell.padded = Padded(cell.visible, w, h);
   cell.texture = SDL_CreateTexture(renderer, native ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
                                    SDL_TEXTUREACCESS_STATIC, w, h);

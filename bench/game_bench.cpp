@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -12,6 +14,8 @@
 #include "effects/frlogic.h"
 #include "frontend/screens.h"
 #include "game/formation.h"
+#include "game/level.h"
+#include "game/level_fade.h"
 #include "game/game_screen.h"
 #include "game/particles.h"
 #include "game/player.h"
@@ -119,6 +123,55 @@ void BM_MenuFrameSoftware(benchmark::State& state) { MenuFrame(state, "dummy", "
 void BM_MenuFrameOpenGL(benchmark::State& state) { MenuFrame(state, "offscreen", "opengl"); }
 BENCHMARK(BM_MenuFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuFrameOpenGL)->Unit(benchmark::kMillisecond);
+
+double ThreadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+// The frames of a level change: the last wave of level 1 is cleared, the
+// level-change fade covers the playfield and the theme and the scenery of
+// level 2 are swapped in behind it. The time is the slowest of those frames
+// (the swap frame, when decoding is not done ahead), in CPU time of the
+// game's thread.
+void BM_LevelChangeFrame(benchmark::State& state) {
+  UseDriver("dummy", "software");
+  Graphics(640, 480, 0, 60, 6);
+  for (auto _ : state) {
+    ClearList(ParticleList);
+    GameScreen g;
+    g.LoadMedia();
+    g.CreateObjects();
+    g.SetUp();
+    g.FadeInGame->faderActivo = 0;
+    g.Nivel->wave = 3;
+    double slowest = 0, swapFrame = 0;
+    bool faded = false;
+    for (int frame = 0; frame < 3000; ++frame) {
+      if (g.Nivel->Level == 1 && g.player->estadoPlayer == 2 && g.player->x > 0 &&
+          !g.oleada->listaEnemigos->IsEmpty())
+        g.oleada->listaEnemigos->Clear();
+      auto scenery = g.Escenario;
+      // The game thread's own CPU time: on a loaded machine the wall clock
+      // mostly shows the other processes.
+      double t0 = ThreadSeconds();
+      g.Frame();
+      double took = ThreadSeconds() - t0;
+      if (g.Fundido->Fadear != 0) {
+        faded = true;
+        slowest = std::max(slowest, took);
+      }
+      if (g.Escenario != scenery) swapFrame = std::max(swapFrame, took);
+      if (faded && g.Fundido->Fadear == 0) break;
+    }
+    state.SetIterationTime(slowest);
+    state.counters["swap_frame_ms"] = swapFrame * 1e3;
+    state.counters["level"] = g.Nivel->Level;
+  }
+  EndGraphics();
+}
+BENCHMARK(BM_LevelChangeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // StartGame from its entry (loading every picture and sound of a game) to
 // its first presented frame.

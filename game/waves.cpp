@@ -126,8 +126,12 @@ void WaveChange(GameScreen& g) {
   // from now on, off this thread.
   const int digit = SceneryDigit(g.Nivel->Level);
   g.Nivel->LevelIndex = digit;
-  g.DecodeScenerySetAhead(ScenerySetOfDigit(digit));
+  const int set = ScenerySetOfDigit(digit);
+  g.DecodeScenerySetAhead(set);
   if (g.Nivel->LevelCambio == 1) DecodeSoundAhead(Tbso::ThemeName(IndexTEma));
+  g.ImagenFondo = g.fondo[set];  // null until the swap loads a set not held
+  g.ImagenFrente = g.medio[set];
+  g.Animadito = g.Animado[set];
 
   g.oleada->lowestRowLine = 0;
   g.Barrera->AlturaMalo = 0;

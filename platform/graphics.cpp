@@ -50,8 +50,11 @@ Display display;
 
 double filledPixels = 0;
 
-// Measured under Xvfb without a GPU: see PreferSoftwareWithoutGpu.
-constexpr bool kSoftwareWithoutGpu = true;  // see gfx_internal::TakeFilledPixels
+// Measured under Xvfb without a GPU (menu, 1024x768 full screen): the
+// software renderer took about as much CPU per frame as Mesa's OpenGL, all
+// of it on the game's one thread (about 20 ms, short of 60 fps), where Mesa
+// spreads its share over worker threads. See PreferSoftwareWithoutGpu.
+constexpr bool kSoftwareWithoutGpu = false;  // see gfx_internal::TakeFilledPixels
 
 std::chrono::steady_clock::time_point nextFrameDue;
 bool paceStarted = false;
@@ -216,10 +219,9 @@ void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, doub
   }
 }
 
-// Mesa's OpenGL drawn on the CPU (no GPU here). The game's frames are a few
-// large alpha-blended layers: the software renderer draws them for less CPU
-// than Mesa's rasteriser with its worker threads and still holds 60 fps, so
-// it is used unless a renderer was asked for by name.
+// Mesa's OpenGL drawn on the CPU (no GPU here): the cheaper of it and the
+// software renderer that holds 60 fps is used, unless a renderer was asked
+// for by name; the choice is told once on stderr.
 void PreferSoftwareWithoutGpu() {
   static bool told = false;
   const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -243,7 +245,8 @@ void PreferSoftwareWithoutGpu() {
   if (!told)
     std::fprintf(stderr, "Quorvex Onslaught: no GPU (OpenGL is Mesa's %s on the CPU): %s\n", gl.c_str(),
                  software ? "drawing with the software renderer, which costs less CPU and holds 60 fps"
-                          : "drawing with OpenGL, which costs less CPU than the software renderer");
+                          : "drawing with OpenGL: the software renderer costs as much CPU per frame, all on one "
+                            "thread, and does not hold 60 fps");
   told = true;
 }
 

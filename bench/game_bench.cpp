@@ -100,7 +100,7 @@ void MenuFrame(benchmark::State& state, const char* video, const char* renderer)
   int frames = 0;
   std::optional<benchmark::State::StateIterator> it, end;
   headless::SetFlipHook([&](int) {
-    if (++frames < 60) return;
+    if (++frames < 240) return;  // the opening fade and the title's first pulses
     if (!it) {
       gfx_internal::TakeFilledPixels();
       it.emplace(state.begin());

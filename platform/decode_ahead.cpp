@@ -1,15 +1,82 @@
 #include "platform/decode_ahead.h"
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/audio_internal.h"
 #include "platform/decode_ahead_internal.h"
 #include "platform/embedded.h"
 
 namespace {
+
+// Two workers: enough to keep ahead of any screen, and few enough that the
+// decodes in flight (and the threads' own allocation pools) stay small.
+class Workers {
+ public:
+  ~Workers() { Stop(); }
+
+  template <typename T>
+  std::future<T> Run(std::function<T()> job) {
+    auto task = std::make_shared<std::packaged_task<T()>>(std::move(job));
+    std::future<T> result = task->get_future();
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      queue_.push_back([task] { (*task)(); });
+      if (threads_.empty())
+        for (int i = 0; i < 2; ++i) threads_.emplace_back([this] { Loop(); });
+    }
+    wake_.notify_one();
+    return result;
+  }
+
+  // Finishes every queued job, then ends the threads.
+  void Stop() {
+    std::vector<std::thread> ending;
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      stopping_ = true;
+      ending.swap(threads_);
+    }
+    wake_.notify_all();
+    for (auto& t : ending) t.join();
+    std::lock_guard<std::mutex> hold(lock_);
+    stopping_ = false;
+  }
+
+ private:
+  void Loop() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock<std::mutex> hold(lock_);
+        wake_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      job();
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> queue_;
+  std::vector<std::thread> threads_;
+  bool stopping_ = false;
+};
+
+Workers& Pool() {
+  static Workers workers;
+  return workers;
+}
 
 struct Picture {
   bool ok = false;
@@ -31,7 +98,7 @@ void DecodeImageAhead(const std::string& name) {
   if (!file || pictures.count(name) || pictures.size() >= kMaxWaiting) return;
   const uint8_t* data = file->data;
   size_t size = file->size;
-  pictures.emplace(name, std::async(std::launch::async, [data, size] {
+  pictures.emplace(name, Pool().Run<Picture>([data, size] {
                      Picture p;
                      p.ok = DecodePng(data, size, p.picture);
                      return p;
@@ -45,7 +112,7 @@ void DecodeSoundAhead(const std::string& name, int flags) {
   if (!file || sounds.count(key) || sounds.size() >= kMaxWaiting) return;
   const uint8_t* data = file->data;
   size_t size = file->size;
-  sounds.emplace(key, std::async(std::launch::async, [data, size, loop] {
+  sounds.emplace(key, Pool().Run<TSound>([data, size, loop] {
                    return audio_internal::DecodeOggVorbis(data, size, loop);
                  }));
 }
@@ -71,7 +138,8 @@ bool TakeSound(const std::string& name, bool loop, TSound& sound) {
 }
 
 void Forget() {
-  pictures.clear();  // a future from std::async waits for its worker
+  Pool().Stop();
+  pictures.clear();
   sounds.clear();
 }
 

@@ -41,6 +41,7 @@ struct Display {
   // The renderer maps texture positions exactly under scaling and turning
   // (OpenGL), so a cell may be drawn in part there too.
   bool exactTransforms = false;
+  void (*glFinish)() = nullptr;  // OpenGL: finish drawing before the wait for the beat
   // Cls only notes the colour; the clear is made before the next drawing or
   // read, so clears with nothing drawn between them cost one.
   bool clearPending = false;
@@ -285,19 +286,17 @@ void ClearTarget(SDL_Texture* target, int r, int g, int b) {
 }
 
 // Presents keep to the display rate on a steady beat whether or not the
-// driver waits for the vertical blank: each waits (sleeping) for its turn,
-// and none comes sooner than most of a period after the last one, so a late
-// frame is not followed by a burst of early ones.
+// driver waits for the vertical blank: each present starts (after a sleep)
+// on its beat, and none starts sooner than most of a period after the last
+// one, so a late frame is not followed by a burst of early ones. The beat
+// counts from where presents start: a present that draws or waits a while
+// (Mesa renders there) must not push the next one later.
 void PaceBeforePresent() {
   using clock = std::chrono::steady_clock;
   if (paceStarted && clock::now() < nextFrameDue) std::this_thread::sleep_until(nextFrameDue);
-}
-
-void PaceAfterPresent() {
-  using clock = std::chrono::steady_clock;
   const auto period = std::chrono::nanoseconds(int64_t(1e9 / display.refreshHz));
-  const auto now = clock::now();
-  nextFrameDue = paceStarted ? std::max(nextFrameDue + period, now + period * 9 / 10) : now + period;
+  const auto start = clock::now();
+  nextFrameDue = paceStarted ? std::max(nextFrameDue + period, start + period * 9 / 10) : start + period;
   paceStarted = true;
 }
 
@@ -397,6 +396,8 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   SDL_RendererInfo info;
   display.exactTransforms = SDL_GetRendererInfo(display.renderer, &info) == 0 &&
                             SDL_strncmp(info.name, "opengl", 6) == 0;
+  display.glFinish =
+      display.exactTransforms ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
   closedFrame.clear();
   gfx_internal::ResetDrawingState();
   if (display.presented) ClearTarget(display.presented, 0, 0, 0);
@@ -424,7 +425,6 @@ bool GraphicsOpen() { return display.renderer != nullptr; }
 
 void Flip(int sync) {
   if (display.renderer) {
-    SDL_Renderer* r = display.renderer;
     FlushClear();
     if (display.presented) {
       display.presentedIsBack = true;
@@ -455,9 +455,13 @@ void Flip(int sync) {
       display.vsync = wantVsync;
     }
     const bool paced = sync != 0 && !headless::Enabled();
-    if (paced) PaceBeforePresent();
+    if (paced) {
+      // Drawn before the wait, so that the present itself is short and
+      // frames show as evenly as they are paced (Mesa draws on the CPU).
+      if (display.glFinish && SDL_RenderFlush(r) == 0) display.glFinish();
+      PaceBeforePresent();
+    }
     SDL_RenderPresent(r);
-    if (paced) PaceAfterPresent();
     SDL_SetRenderTarget(r, display.back);
   }
   if (headless::Enabled()) headless_internal::AfterFlip();  // may throw StopRun

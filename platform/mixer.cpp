@@ -111,6 +111,25 @@ bool MixChannel(Channel::State& s, int32_t* out, int frames) {
   if (count == 0) return false;
   const double step = double(s.sound->sampleRate) / deviceRate;
   const int gain = int(s.volume * 256.0 + 0.5);
+  if (step == 1.0 && s.position == std::floor(s.position)) {
+    // At the device's own rate: whole samples, nothing to interpolate.
+    size_t at = size_t(s.position);
+    for (int i = 0; i < frames; ++i) {
+      if (at >= count) {
+        if (!s.sound->loop) {
+          s.position = double(at);
+          s.framesMixed += i;
+          return false;
+        }
+        at %= count;
+      }
+      out[i] += int32_t(samples[at]) * gain / 256;
+      ++at;
+    }
+    s.position = double(at);
+    s.framesMixed += frames;
+    return true;
+  }
   double pos = s.position;
   for (int i = 0; i < frames; ++i) {
     if (pos >= double(count)) {

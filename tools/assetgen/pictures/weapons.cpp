@@ -167,6 +167,16 @@ void Heart(cairo_t* cr, double cx, double cy, double s) {
   cairo_close_path(cr);
 }
 
+// Fills the current path with `fill` (and frees it), then draws its light rim.
+void FillWithRim(cairo_t* cr, cairo_pattern_t* fill, Rgb rim) {
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  SetRgb(cr, rim, 0.9);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
 // One capsule kind drawn at the centre of a 24x24 cell, shrunk a little so
 // its rim fits: a dark outline parts it from any scenery, and a bright halo
 // in the kind's colour makes it catch the eye as it falls.
@@ -205,12 +215,7 @@ void Bonuss(Canvas& c) {
     cairo_pattern_add_color_stop_rgb(p, 0.5, 0.2, 0.9, 0.3);
     cairo_pattern_add_color_stop_rgb(p, 0.5, 1, 0.9, 0.15);
     cairo_pattern_add_color_stop_rgb(p, 1, 1, 0.9, 0.15);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    FillWithRim(cr, p, {1, 1, 1});
     SoftSpot(cr, 9, 9, 4, {1, 1, 1}, 0.9);
   });
   CapsuleCell(c, 2, {0.5, 0.85, 1}, [](cairo_t* cr) { Capsule(cr, 12, {0.2, 0.55, 1}, {0.5, 0.8, 1}); });
@@ -219,12 +224,7 @@ void Bonuss(Canvas& c) {
     cairo_pattern_t* p = cairo_pattern_create_radial(9, 8, 0, 12, 12, 11);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.75, 0.75);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.85, 0.05, 0.15);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    cairo_set_source_rgba(cr, 1, 0.9, 0.9, 0.9);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    FillWithRim(cr, p, {1, 0.9, 0.9});
   });
 }
 

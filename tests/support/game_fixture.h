@@ -14,7 +14,7 @@
 #include "game/game_screen.h"
 #include "game/particles.h"
 #include "game/player.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/embedded.h"
 #include "platform/audio_internal.h"
 #include "platform/headless.h"

@@ -57,6 +57,7 @@ struct Case {
   ScoreServer::Behaviour serve;  // null: nothing listens (refused)
   bool accepted;                 // the success screen follows
   bool endsEarly;                // well before the time limit
+  bool silentNameServer = false;  // the name is looked up and never answered
 };
 
 // What the servers send is made here, before the heap is watched.
@@ -121,6 +122,7 @@ std::vector<Case> Servers() {
          p.Reset();
        }, false, true},
       {"refuse", nullptr, false, true},
+      {"silent name server", nullptr, false, false, true},
       {"keep-alive with Content-Length",
        [](Peer& p) {
          p.ReadRequest();
@@ -155,7 +157,10 @@ TEST_F(UploadServers, EveryServerEndsOnAResultScreenWithinTheTimeLimit) {
     } else {
       port = ScoreServer().Port();  // closed again at once
     }
-    headless::RedirectHost(kScoreServerHost, kScoreServerPort, port);
+    if (c.silentNameServer)
+      headless::DelayNameLookups(60000);
+    else
+      headless::RedirectHost(kScoreServerHost, kScoreServerPort, port);
     SetExchangeTimeLimit(kLimitMs);
 
     // The banner stays up for the longest time between two frames.

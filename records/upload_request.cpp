@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "main/globals.h"
+#include "state/globals.h"
 
 namespace {
 

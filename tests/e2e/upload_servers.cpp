@@ -13,7 +13,7 @@
 
 #include "frontend/online_settings.h"
 #include "frontend/score_table_screen.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "records/score_table.h"

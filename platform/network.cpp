@@ -211,7 +211,7 @@ class SocketStream : public Stream {
   }
 
   // Puts the next line together; false when the reply has ended without
-  // one. At the end a part line counts as a line, unless time ran out.
+  // one. At the end an unfinished line counts as a line, unless time ran out.
   bool NextLine() {
     line_.clear();
     lineStart_ = 0;

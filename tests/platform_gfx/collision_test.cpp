@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/platform.h"
-#include "tests/support/png_writer.h"
+#include "testkit/png_writer.h"
 
 namespace {
 

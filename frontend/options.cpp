@@ -47,7 +47,7 @@ int Options() {
   text(MusicFXGC, "Sound Effects Volume ", 120, 220, 0.4f, 0, 255, 0);
   if (letras) {
     for (int level = 0; level <= 10; ++level) {
-      const std::string digits = (level < 10 ? "0" : "") + std::to_string(level);
+      const std::string digits = std::string(level < 10 ? "0" : "").append(std::to_string(level));
       text(Vniveles[level], digits, 480, 180, 0.5f, 210, 100, 10);
       text(Fniveles[level], digits, 480, 220, 0.5f, 210, 100, 10);
     }

@@ -28,7 +28,7 @@ constexpr unsigned LOOPBACK = 0x7F000001u;
 
 class Socket {
  public:
-  explicit Socket(int fd) : fd(fd) {}
+  explicit Socket(int handle) : fd(handle) {}
   ~Socket() { Close(); }
   void Close() {
     if (fd >= 0) close(fd);

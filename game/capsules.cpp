@@ -1,6 +1,7 @@
 #include "game/capsules.h"
 
 #include "effects/frlogic.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/side_panel.h"
@@ -34,8 +35,8 @@ int TdispensaBonus::crear(const TImage& imagen, float posicionx, float posiciony
 namespace {
 
 void Stars(const TImage& star, float x, float y, int r1, int g1, int b1, int r2, int g2, int b2) {
-  Tparticulas::crearParticula(star, x, y, 6, 10, 100, 40, 13, 10, 120, 10, 5, 100, 0, 4, 2, r1, g1, b1, 0, 0);
-  Tparticulas::crearParticula(star, x, y, 6, 10, 85, 30, 13, 10, 100, 10, 7, 100, 0, 4, 2, r2, g2, b2, 0, 0);
+  Burst(star, x, y, Coloured(kPickupStars, {r1, g1, b1}));
+  Burst(star, x, y, Coloured(kPickupSmallStars, {r2, g2, b2}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "effects/frlogic.h"
 #include "game/level.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 
@@ -115,8 +116,7 @@ void Tola::StepAppearance(const std::shared_ptr<Tplayer>& Dplayer, const TImage&
       nothingMoved = false;
       e->relativeY += FRlogic::PixelPerSecond(1200);
       if (e->relativeY > e->y) e->relativeY = e->y;
-      Tparticulas::crearParticula(ImagenAparicion, e->relativeX, e->relativeY, 8, 100, 50, 25, 10, 50, 100, 5, -10,
-                                  100, 0, 4, 1, 255, 255, 255, 0, 0);
+      Burst(ImagenAparicion, e->relativeX, e->relativeY, kDropInPuff);
     }
   });
   if (nothingMoved) {

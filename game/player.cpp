@@ -5,6 +5,7 @@
 #include "effects/frlogic.h"
 #include "game/final_message.h"
 #include "game/level_fade.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/shake.h"
 #include "game/shield.h"
@@ -38,12 +39,9 @@ void Tplayer::PlayExplosion() {
 
 // The three bursts of a lost ship, at its drawn x.
 static void ShipBursts(float drawnX, float y, const TImage& debris, const TImage& cloud) {
-  Tparticulas::crearParticula(debris, drawnX, y - 20, 35, 80, 150, 40, 10, 15, 100, 17, 50, 100, 0, 4, 2, 236, 120,
-                              25, 1, 0);
-  Tparticulas::crearParticula(debris, drawnX, y - 20, 20, 100, 90, 30, 12, 15, 40, 17, 30, 100, 0, 4, 2, 207, 56, 155,
-                              1, 0);
-  Tparticulas::crearParticula(cloud, drawnX, y - 20, 7, 10, 45, 45, 10, 60, 0, 1000, -5, 100, 0, 4, 0, 207, 56, 155,
-                              1, 0);
+  Burst(debris, drawnX, y - 20, kShipDebris);
+  Burst(debris, drawnX, y - 20, kShipEmbers);
+  Burst(cloud, drawnX, y - 20, kShipSmoke);
 }
 
 void Tplayer::LoseToBullets(const std::shared_ptr<TWeapons>& mimunicion, const TImage& debris, const TImage& cloud,
@@ -61,8 +59,7 @@ void Tplayer::LoseToBullets(const std::shared_ptr<TWeapons>& mimunicion, const T
     if (!touches || b->BalaFrame >= 4 || shielded) return;
     destruido = 1;
     mimunicion->ListaDisparos->Remove(b);
-    Tparticulas::crearParticula(debris, b->BalaX, b->BalaY, 15, 80, 200, 40, 10, 10, 25, 17, 90, 100, 0, 4, 2, 255,
-                                190, 190, 1, 0);
+    Burst(debris, b->BalaX, b->BalaY, kShipHitSpark);
     ShipBursts(drawnX, y, debris, cloud);
     PlayExplosion();
     if (lives > 0) lives -= 1;

@@ -1,6 +1,7 @@
 #include "game/shield.h"
 
 #include "effects/frlogic.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -50,8 +51,7 @@ int TactivaEscudo::update(const std::shared_ptr<Tplayer>& player, const std::sha
         if (!ImagesCollide2(b->BalaImg, int(b->BalaX), int(b->BalaY), b->BalaFrame, 0, b->BalaEscX, b->BalaEscY,
                             e->img, int(testX), int(e->y), 0, 0, e->Rescale, e->Rescale))
           return;
-        Tparticulas::crearParticula(ImgBalazos, b->BalaX, drawnY, 15, 80, 200, 40, 10, 5, 25, 17, 90, 100, 0, 4, 2,
-                                    255, 176, 85, 1, 0);
+        Burst(ImgBalazos, b->BalaX, drawnY, kShieldStopDebris);
         Municion->ListaDisparos->Remove(b);
         e->impactos += 1;
       });

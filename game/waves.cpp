@@ -8,6 +8,7 @@
 #include "game/bonus_ship.h"
 #include "game/capsules.h"
 #include "game/level_fade.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/scenery.h"
@@ -93,8 +94,7 @@ void WaveChange(GameScreen& g) {
     // Enemy bullets in flight burst into orange debris; then every bullet goes.
     g.municion->ListaDisparos->ForEach([&](const std::shared_ptr<Tbala>& b) {
       if (b->BalaFrame >= 4) return;
-      Tparticulas::crearParticula(g.TrozoNave, b->BalaX, FRlogic::Between(b->BalaY, b->OldY), 15, 80, 200, 40, 10, 5,
-                                  35, 17, 90, 100, 0, 4, 2, 255, 176, 85, 0, 0);
+      Burst(g.TrozoNave, b->BalaX, FRlogic::Between(b->BalaY, b->OldY), kClearedBulletDebris);
     });
     ClearList(g.municion->ListaDisparos);
   } else if (g.Nivel->wave == 2) {

@@ -6,6 +6,7 @@
 
 #include "effects/frlogic.h"
 #include "effects/letter_text.h"
+#include "effects/start_sound.h"
 #include "frontend/key_grid.h"
 #include "frontend/key_names.h"
 #include "frontend/screen_frame.h"
@@ -31,18 +32,14 @@ constexpr float kMarkerX[3] = {105, 327, 550};
 constexpr float kMarkerY[4] = {115, 135, 155, 175};
 constexpr int kRowLast[5] = {9, 19, 29, 39, 47};
 
+constexpr LetterStyle kLabel{.scale = 0.3f, .colour = kValueOrange};
+constexpr LetterStyle kKeyName{.scale = 0.3f, .colour = {0, 255, 10}};
+
 // The list item under column `h`, row `v`: 1..7 a control, 8 "Default", 0 "Exit C Keys".
 int ItemAt(int h, int v) {
   if (h == 1) return v;
   if (h == 2) return v < 4 ? 4 + v : 8;
   return 0;
-}
-
-void PlayFresh(const TSound& sound, TChannel& channel) {
-  if (!sound) return;
-  channel = CueSound(sound);
-  SetChannelVolume(channel, Volumen_FX);
-  ResumeChannel(channel);
 }
 
 }  // namespace
@@ -84,12 +81,11 @@ int ConfigureKey() {
   auto buildName = [&](int i) {
     ClearList(names[i].listaFrase);
     if (letras)
-      names[i].crear(ReturnKeyName(*kControls[i]), letras, kPlaces[i].nameX, kPlaces[i].y, 0.3f, 0.3f, 0.1f, 2, 64,
-                     64, 1, 1, 0, 255, 10);
+      names[i].crear(ReturnKeyName(*kControls[i]), letras, kPlaces[i].nameX, kPlaces[i].y, kKeyName);
   };
   if (letras) {
     auto label = [&](TTextoGrafico& t, const char* s, float x, float y) {
-      t.crear(s, letras, x, y, 0.3f, 0.3f, 0.1f, 2, 64, 64, 1, 1, 210, 100, 10);
+      t.crear(s, letras, x, y, kLabel);
     };
     for (int i = 0; i < 7; ++i) {
       label(labels[i], kPlaces[i].label, kPlaces[i].labelX, kPlaces[i].y);
@@ -183,7 +179,7 @@ int ConfigureKey() {
         if (EstadoConfigure == 1) {
           if (listStep(d)) frame.Beep();
         } else if (gridStep(d)) {
-          PlayFresh(click, clickchannel);
+          if (click) clickchannel = StartSound(click, Volumen_FX);
         }
         return false;  // the sound is already chosen above
       });
@@ -238,6 +234,6 @@ int ConfigureKey() {
   // Only a writable folder gets the file; otherwise the keys last until the
   // program ends.
   GuardarTeclas();
-  EstadodeJuego = 1;
+  EstadodeJuego = GameState::MainMenu;
   return 0;
 }

@@ -24,8 +24,9 @@ int ExitGame() {
 
   TTextoGrafico OpcionesMenu;
   if (letras) {
-    OpcionesMenu.crear("No", letras, 300, 265, 0.6f, 0.6f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
-    OpcionesMenu.crear("Yes", letras, 290, 305, 0.6f, 0.6f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
+    constexpr LetterStyle kAnswer{.scale = 0.6f, .colour = kItemGreen};
+    OpcionesMenu.crear("No", letras, 300, 265, kAnswer);
+    OpcionesMenu.crear("Yes", letras, 290, 305, kAnswer);
     OpcionesMenu.update();
   }
   frame.BuildMarker(marca1, marca2, 0.5f);
@@ -71,7 +72,7 @@ int ExitGame() {
   RunMenuLoop(frame, hooks);
 
   if (Decision == 1)
-    EstadodeJuego = 1;
+    EstadodeJuego = GameState::MainMenu;
   else
     SalirAlSistema = 1;
   return 0;

@@ -1,6 +1,7 @@
 // The main menu: title art with its glows, five items, the menu music, and
 // the display switch on F10.
 #include "effects/letter_text.h"
+#include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
 #include "main/globals.h"
@@ -16,8 +17,9 @@ struct MenuItem {
   int nextState;
 };
 constexpr MenuItem kItems[5] = {
-    {"Start Game", 255, 260, 3}, {"Options", 280, 285, 4},    {"Define Keys", 250, 310, 2},
-    {"Score Table", 250, 335, 5}, {"Exit Game", 265, 360, 6},
+    {"Start Game", 255, 260, GameState::Playing},   {"Options", 280, 285, GameState::Options},
+    {"Define Keys", 250, 310, GameState::DefineKeys}, {"Score Table", 250, 335, GameState::ScoreTable},
+    {"Exit Game", 265, 360, GameState::ExitConfirm},
 };
 
 }  // namespace
@@ -40,12 +42,7 @@ int Menu_Principal() {
 
   // The music starts before the fade-in and falls with the closing fade.
   float TempVolumen = Volumen_Musica;
-  TChannel MenuCanal;
-  if (musica) {
-    MenuCanal = CueSound(musica);
-    SetChannelVolume(MenuCanal, TempVolumen);
-    ResumeChannel(MenuCanal);
-  }
+  TChannel MenuCanal = StartSound(musica, TempVolumen);
 
   for (const TImage* centred : {&titulo, &estela, &glint, &pebble, &marca1, &marca2, &web})
     if (*centred) MidHandleImage(*centred);
@@ -67,7 +64,7 @@ int Menu_Principal() {
   TTextoGrafico OpcionesMenu;
   if (letras)
     for (const MenuItem& item : kItems)
-      OpcionesMenu.crear(item.text, letras, item.x, item.y, 0.4f, 0.4f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
+      OpcionesMenu.crear(item.text, letras, item.x, item.y, {.scale = 0.4f, .colour = kItemGreen});
   frame.BuildMarker(marca1, marca2, 0.5f);
 
   int NivelDeMenu = 1;

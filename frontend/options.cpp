@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects/letter_text.h"
+#include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
 #include "main/globals.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr float kLevelVolume[11] = {0.0f,  0.14f, 0.24f, 0.34f, 0.44f, 0.54f,
                                     0.64f, 0.74f, 0.84f, 0.94f, 1.0f};
 constexpr int kRowY[4] = {180, 220, 260, 340};
+
+constexpr LetterStyle kRowLabel{.scale = 0.4f, .colour = kItemGreen};
+constexpr LetterStyle kValue{.scale = 0.5f, .colour = kValueOrange};
+constexpr LetterStyle kHelp{.scale = 0.32f, .colour = {100, 100, 255}};
 
 int LevelOf(float volume) { return int(volume * 10); }
 
@@ -37,24 +42,21 @@ int Options() {
   TImage fondo = LoadImage("Incbin::gfx_menus\\fondoOptionsb.png");
   frame.LockDirections();
 
-  auto text = [&](TTextoGrafico& t, const std::string& s, float x, float y, float scale, int r, int g, int b) {
-    t.crear(s, letras, x, y, scale, scale, 0.1f, 2, 64, 64, 1, 1, r, g, b);
-  };
   TTextoGrafico MusicVolumeGC, MusicFXGC, Testing, MmainMenu, Instrucc, ON, OFF;
   std::array<TTextoGrafico, 11> Vniveles, Fniveles;
-  text(MusicVolumeGC, "Music Volume ", 120, 180, 0.4f, 0, 255, 0);
-  text(MusicFXGC, "Sound Effects Volume ", 120, 220, 0.4f, 0, 255, 0);
+  MusicVolumeGC.crear("Music Volume ", letras, 120, 180, kRowLabel);
+  MusicFXGC.crear("Sound Effects Volume ", letras, 120, 220, kRowLabel);
   if (letras) {
     for (int level = 0; level <= 10; ++level) {
       const std::string digits = (level < 10 ? "0" : "") + std::to_string(level);
-      text(Vniveles[level], digits, 480, 180, 0.5f, 210, 100, 10);
-      text(Fniveles[level], digits, 480, 220, 0.5f, 210, 100, 10);
+      Vniveles[level].crear(digits, letras, 480, 180, kValue);
+      Fniveles[level].crear(digits, letras, 480, 220, kValue);
     }
-    text(Testing, "Test sound and music  ", 120, 260, 0.4f, 0, 255, 0);
-    text(ON, "ON", 480, 260, 0.5f, 210, 100, 10);
-    text(OFF, "OFF", 480, 260, 0.5f, 210, 100, 10);
-    text(MmainMenu, "Exit Options Menu  ", 160, 340, 0.4f, 0, 255, 0);
-    text(Instrucc, "Up Down Select Option    Left Right Change Values ", 25, 400, 0.32f, 100, 100, 255);
+    Testing.crear("Test sound and music  ", letras, 120, 260, kRowLabel);
+    ON.crear("ON", letras, 480, 260, kValue);
+    OFF.crear("OFF", letras, 480, 260, kValue);
+    MmainMenu.crear("Exit Options Menu  ", letras, 160, 340, kRowLabel);
+    Instrucc.crear("Up Down Select Option    Left Right Change Values ", letras, 25, 400, kHelp);
   }
   if (titulo && estela1 && estela2) {
     frame.GlowDeTitulos.crear(estela1, 80, 20, 0.06f, 1, 1, LIGHTBLEND);
@@ -73,15 +75,8 @@ int Options() {
   frame.BuildStarField(estrella);
   frame.LoadBeep();
   // Both test loops wait paused until the player switches them on.
-  TChannel channelTestMusic, channelTestFx;
-  if (testMusic) {
-    channelTestMusic = CueSound(testMusic);
-    SetChannelVolume(channelTestMusic, Volumen_Musica);
-  }
-  if (testFx) {
-    channelTestFx = CueSound(testFx);
-    SetChannelVolume(channelTestFx, Volumen_FX);
-  }
+  TChannel channelTestMusic = PrepareSound(testMusic, Volumen_Musica);
+  TChannel channelTestFx = PrepareSound(testFx, Volumen_FX);
   if (marca1 && marca2) {
     frame.MarcaOpciones.crear(marca1, 0.09f, 1, 1, LIGHTBLEND);
     frame.MarcaOpciones.crear(marca1, 0.06f, 1, 1, LIGHTBLEND);
@@ -168,6 +163,6 @@ int Options() {
   hooks.onConfirm = [&] { frame.StartClosing(0.1f); };
   RunMenuLoop(frame, hooks);
 
-  EstadodeJuego = 1;
+  EstadodeJuego = GameState::MainMenu;
   return 0;
 }

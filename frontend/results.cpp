@@ -2,6 +2,7 @@
 
 #include "effects/frlogic.h"
 #include "effects/letter_text.h"
+#include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
 #include "main/globals.h"
 #include "platform/platform.h"
@@ -13,6 +14,14 @@ constexpr int kMaxName = 10;
 constexpr int kMinName = 3;
 constexpr int kNameX = 235;
 constexpr int kSlotPitch = 15;
+
+constexpr LetterStyle kCheer{.scale = 0.6f, .colour = kTitleMagenta};
+constexpr LetterStyle kFirstPlace{.scale = 0.6f, .colour = {255, 0, 100}};
+constexpr LetterStyle kFigure{.scale = 0.4f, .colour = kItemGreen};
+constexpr LetterStyle kUploadHint{.scale = 0.3f, .colour = {255, 0, 0}};
+constexpr LetterStyle kPrompt{.scale = 0.4f, .colour = kValueOrange};
+constexpr LetterStyle kHelp{.scale = 0.3f, .colour = {80, 80, 255}};
+constexpr LetterStyle kName{.scale = 0.4f, .colour = kTitleMagenta};
 
 int Digits(int value) { return int(std::to_string(value).size()); }
 
@@ -45,35 +54,31 @@ std::string Resultados(int Puntuacion, int Eposicion) {
   const int pad = ScorePad(Puntuacion);
   const std::string scoreText = std::to_string(Puntuacion);
 
-  auto text = [&](const std::string& t, float x, float y, float scale, int r, int g, int b) {
-    if (letras) OpcionesMenu.crear(t, letras, x, y, scale, scale, 0.1f, 2, 64, 64, 1, 1, r, g, b);
+  auto text = [&](const std::string& t, float x, float y, const LetterStyle& style) {
+    if (letras) OpcionesMenu.crear(t, letras, x, y, style);
   };
-  if (Intable && !HiScore) text("well done", 225, 100, 0.6f, 255, 0, 255);
+  if (Intable && !HiScore) text("well done", 225, 100, kCheer);
   if (!Intable) {
-    text("not bad but Try again", 110, 200, 0.6f, 255, 0, 255);
-    text("your score", 140, 240, 0.4f, 0, 255, 0);
-    text(scoreText, float(350 + pad), 240, 0.4f, 0, 255, 0);
+    text("not bad but Try again", 110, 200, kCheer);
+    text("your score", 140, 240, kFigure);
+    text(scoreText, float(350 + pad), 240, kFigure);
     Terminado = 1;
   }
   if (HiScore) {
-    text("congratulations", 160, 100, 0.6f, 255, 0, 100);
-    text("You can upload your score from score TAble screen ", 40, 360, 0.3f, 255, 0, 0);
+    text("congratulations", 160, 100, kFirstPlace);
+    text("You can upload your score from score TAble screen ", 40, 360, kUploadHint);
   }
   if (Intable) {
-    text("your score", 60, 190, 0.4f, 0, 255, 0);
-    text(scoreText, float(430 + pad), 190, 0.4f, 0, 255, 0);
-    text("Best score table position", 60, 215, 0.4f, 0, 255, 0);
-    text(std::to_string(Eposicion), Eposicion >= 10 ? 547 : 563, 215, 0.4f, 0, 255, 0);
-    text("Enter Your Name ", 196, 270, 0.4f, 210, 100, 10);
-    text("Left delete             button 2 accept character", 45, 400, 0.3f, 80, 80, 255);
-    text("up down change              button 1 Finish entry", 45, 425, 0.3f, 80, 80, 255);
+    text("your score", 60, 190, kFigure);
+    text(scoreText, float(430 + pad), 190, kFigure);
+    text("Best score table position", 60, 215, kFigure);
+    text(std::to_string(Eposicion), Eposicion >= 10 ? 547 : 563, 215, kFigure);
+    text("Enter Your Name ", 196, 270, kPrompt);
+    text("Left delete             button 2 accept character", 45, 400, kHelp);
+    text("up down change              button 1 Finish entry", 45, 425, kHelp);
   }
 
-  if (HiScore && ganador) {
-    GanadorCHannel = CueSound(ganador);
-    SetChannelVolume(GanadorCHannel, Volumen_Musica);
-    ResumeChannel(GanadorCHannel);
-  }
+  if (HiScore) GanadorCHannel = StartSound(ganador, Volumen_Musica);
   if (Intable) OpcionesMenu.update();
   frame.BuildStarField(estrella);
   frame.StartOpening(0.15f);
@@ -89,7 +94,7 @@ std::string Resultados(int Puntuacion, int Eposicion) {
   auto rebuildName = [&] {
     ClearList(NuevoNombre.listaFrase);
     if (letras)
-      NuevoNombre.crear(ConstruirCadena, letras, kNameX, 300, 0.4f, 0.4f, 0.1f, 2, 64, 64, 1, 1, 255, 0, 255);
+      NuevoNombre.crear(ConstruirCadena, letras, kNameX, 300, kName);
   };
   auto deadlinePassed = [&] { return MilliSecs() > frame.TimeToJoy; };
   auto renew = [&] { frame.TimeToJoy = MilliSecs() + frame.JoyDelay; };

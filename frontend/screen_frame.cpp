@@ -1,6 +1,7 @@
 #include "frontend/screen_frame.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "main/globals.h"
 
 void ScreenFrame::LockDirections() { TimeToJoy = MilliSecs() + JoyDelay; }
@@ -19,9 +20,7 @@ void ScreenFrame::BuildMarker(const TImage& marca1, const TImage& marca2, float 
 
 void ScreenFrame::LoadBeep() {
   BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
-  if (!BeepMenu) return;
-  BeepChannel = CueSound(BeepMenu);
-  SetChannelVolume(BeepChannel, Volumen_FX);
+  BeepChannel = PrepareSound(BeepMenu, Volumen_FX);
 }
 
 void ScreenFrame::StartOpening(float speed) { FadeIn.Iniciar(speed, 0, 0, 0, 2); }
@@ -76,10 +75,7 @@ bool ScreenFrame::TryDirection(Direction d, const std::function<bool()>& step) {
 }
 
 void ScreenFrame::Beep() {
-  if (!BeepMenu) return;
-  BeepChannel = CueSound(BeepMenu);
-  SetChannelVolume(BeepChannel, Volumen_FX);
-  ResumeChannel(BeepChannel);
+  if (BeepMenu) BeepChannel = StartSound(BeepMenu, Volumen_FX);
 }
 
 void ScreenFrame::StepFades() {
@@ -134,8 +130,11 @@ void RunMenuLoop(ScreenFrame& frame, const MenuLoopHooks& hooks) {
     }
     if (hooks.draw) hooks.draw();
     frame.DrawFades();
-    Flip(1);
-    if (frame.ConfirmPressed(hooks.confirmNeedsDeadline, hooks.mayConfirm) && hooks.onConfirm) hooks.onConfirm();
+    Flip(hooks.flipSync);
+    if (hooks.confirm)
+      hooks.confirm();
+    else if (frame.ConfirmPressed(hooks.confirmNeedsDeadline, hooks.mayConfirm) && hooks.onConfirm)
+      hooks.onConfirm();
     frame.CheckClosed();
   }
 }

@@ -1,6 +1,7 @@
 #include "game/bonus_ship.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "game/capsules.h"
 #include "game/particle_bursts.h"
 #include "game/particles.h"
@@ -33,8 +34,7 @@ int TEnvioNaveT::crear(const TImage& imagen, const TImage& rimagen, const TSound
   n->escalaX = n->escalay = 0.6f;
   if (NaveSonidoExplosion) {
     n->sonido = NaveSonidoExplosion;
-    n->canal = CueSound(n->sonido);
-    SetChannelVolume(n->canal, Volumen_FX);
+    n->canal = PrepareSound(n->sonido, Volumen_FX);  // played when it is shot down
   }
   listaNaveT->AddLast(n);
   return 0;

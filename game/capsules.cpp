@@ -1,6 +1,7 @@
 #include "game/capsules.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
@@ -25,8 +26,7 @@ int TdispensaBonus::crear(const TImage& imagen, float posicionx, float posiciony
   c->xscale = c->yscale = 1;
   if (BBonusSonido) {
     c->sonido = BBonusSonido;
-    c->canal = CueSound(c->sonido);
-    SetChannelVolume(c->canal, Volumen_FX);
+    c->canal = PrepareSound(c->sonido, Volumen_FX);  // played on pickup
   }
   ListaBonus->AddLast(c);
   return 0;
@@ -72,16 +72,16 @@ int TdispensaBonus::update(const std::shared_ptr<Tplayer>& Uplayer, const TImage
         }
         break;
       case 2:
-        Uplayer->Slot2 = 2;
+        Uplayer->Slot2 = SpecialWeapon::Superlaser;
         Stars(Bestrella, sx, sy, 0, 0, 255, 255, 255, 255);
         break;
       case 1:
-        Uplayer->Slot2 = 1;
+        Uplayer->Slot2 = SpecialWeapon::BubbleShield;
         Stars(Bestrella, sx, sy, 255, 210, 48, 255, 246, 41);
         break;
       default:
         Uplayer->ItemsSlot2 = 8;
-        Uplayer->Slot2 = 0;
+        Uplayer->Slot2 = SpecialWeapon::ChargeShots;
         Stars(Bestrella, sx, sy, 0, 255, 0, 0, 0, 255);
         break;
     }

@@ -85,14 +85,14 @@ void Tola::TestHits(const std::shared_ptr<Tenemigo>& u, const std::shared_ptr<TW
       if (tempVelx == LimiteVelX) {
         sx = 0.95f * u->Xscale;
         sy = u->Yscale;
-      } else if (b->BalaFrame == 5) {
+      } else if (b->BalaFrame == kChargeShot) {
         sx = 0.95f * u->Xscale;
         sy = 0.95f * u->Yscale;
       } else {
         sx = 0.9f * u->Xscale;
         sy = 0.95f * u->Yscale;
       }
-      if (b->BalaFrame <= 3) return;  // enemy bullets never hit enemies
+      if (!IsPlayerBullet(b->BalaFrame)) return;  // enemy bullets never hit enemies
       if (!ImagesCollide2(mspriteref, int(ex), int(ey), 0, 0, sx, sy, b->BalaImg, int(b->BalaX), int(by),
                           b->BalaFrame, 0, b->BalaEscX, b->BalaEscY))
         return;
@@ -103,7 +103,7 @@ void Tola::TestHits(const std::shared_ptr<Tenemigo>& u, const std::shared_ptr<TW
       explode(Volumen_FX);
       score();
       listaEnemigos->Remove(u);
-      if (b->BalaFrame == 4) Emunicion->ListaDisparos->Remove(b);  // a charge shot flies on
+      if (b->BalaFrame == kNormalShot) Emunicion->ListaDisparos->Remove(b);  // a charge shot flies on
     });
   }
 
@@ -140,8 +140,11 @@ void Tola::TryFire(const std::shared_ptr<Tenemigo>& u, const std::shared_ptr<TWe
       break;
     }
   if (u->idY != lowest) return;
-  if (Emunicion)
+  if (Emunicion) {
+    BulletKind shot = kFormationShot;
+    shot.speed = VelocidadAtaque;
     Emunicion->crearBala(Ibalas, FRlogic::Between(u->relativeX, u->oldx), FRlogic::Between(u->relativeY, u->oldy),
-                         VelocidadAtaque, 0, 0.4f, 0.4f, 4, nullptr);
+                         shot, nullptr);
+  }
   maloDispara = 0;
 }

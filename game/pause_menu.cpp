@@ -4,6 +4,7 @@
 #include "effects/frlogic.h"
 #include "effects/letter_text.h"
 #include "effects/menu_marker.h"
+#include "effects/start_sound.h"
 #include "game/bonus_ship.h"
 #include "game/capsules.h"
 #include "game/formation.h"
@@ -25,13 +26,16 @@ void ResumeIf(const TChannel& ch) {
   if (ch) ResumeChannel(ch);
 }
 
+constexpr LetterStyle kPauseTitle{.scale = 0.6f, .colour = {121, 48, 210}};
+constexpr LetterStyle kPauseItem{.scale = 0.5f, .colour = kItemGreen};
+
 void BuildMenu(GameScreen& g) {
   TTextoGrafico& t = *g.OpcionesMenuPausa;
   t.listaFrase->Clear();
   t.Fadein = 1;
-  t.crear("PAUSE        ", g.IcaracterMenu, 210, 190, 0.6f, 0.6f, 0.1f, 2, 64, 64, 1, 1, 121, 48, 210);
-  t.crear("Continue Game", g.IcaracterMenu, 145, kContinueY, 0.5f, 0.5f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
-  t.crear("Main Menu", g.IcaracterMenu, 180, kMainMenuY, 0.5f, 0.5f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
+  t.crear("PAUSE        ", g.IcaracterMenu, 210, 190, kPauseTitle);
+  t.crear("Continue Game", g.IcaracterMenu, 145, kContinueY, kPauseItem);
+  t.crear("Main Menu", g.IcaracterMenu, 180, kMainMenuY, kPauseItem);
   t.update();
 
   TblinkMarca& m = *g.MarcaOpciones;
@@ -50,9 +54,7 @@ void MoveSelection(GameScreen& g, int delta) {
   if (g.Decision < 1) g.Decision = 1;
   g.TimeToJoy = MilliSecs() + g.JoyDelay;
   if (g.BeepChannel && g.Decision != before) {
-    g.BeepChannel = CueSound(g.BeepMenu);
-    SetChannelVolume(g.BeepChannel, Volumen_FX);
-    ResumeChannel(g.BeepChannel);
+    g.BeepChannel = StartSound(g.BeepMenu, Volumen_FX);
   }
 }
 
@@ -148,7 +150,7 @@ void PauseMenuFrame(GameScreen& g) {
     }
   }
   if (g.FadeoutPausa->FinalDeFade == 1) {
-    EstadodeJuego = 1;
+    EstadodeJuego = GameState::MainMenu;
     g.Findejuego = 1;
   }
 }

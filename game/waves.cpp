@@ -1,6 +1,7 @@
 #include "game/waves.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "game/final_message.h"
 #include "game/formation.h"
 #include "game/game_screen.h"
@@ -14,7 +15,6 @@
 #include "game/scenery.h"
 #include "game/shake.h"
 #include "game/shield.h"
-#include "game/start_sound.h"
 #include "game/superlaser.h"
 #include "game/warning_line.h"
 #include "game/weapons.h"
@@ -93,7 +93,7 @@ void WaveChange(GameScreen& g) {
     g.sprites = g.spritesw1;
     // Enemy bullets in flight burst into orange debris; then every bullet goes.
     g.municion->ListaDisparos->ForEach([&](const std::shared_ptr<Tbala>& b) {
-      if (b->BalaFrame >= 4) return;
+      if (IsPlayerBullet(b->BalaFrame)) return;
       Burst(g.TrozoNave, b->BalaX, FRlogic::Between(b->BalaY, b->OldY), kClearedBulletDebris);
     });
     ClearList(g.municion->ListaDisparos);
@@ -106,7 +106,7 @@ void WaveChange(GameScreen& g) {
   g.oleada->listaEnemigos->Clear();
   g.oleada->Iniciar();
   g.oleada->Crear(g.sprites, g.SndMaloPum);
-  g.oleada->EstadoInGame = 4;  // waits for the ship
+  g.oleada->EstadoInGame = WaveState::WaitingForShip;
   g.oleada->Transparentar = 0;
 
   // A wave 1 played again after a zone hit brings no second fade.
@@ -157,12 +157,8 @@ void MusicVolumeStep(GameScreen& g) {
 void GameOverVoice(GameScreen& g) {
   if (g.GameOverFundido->Fadear == 0) return;
   if (g.SndGameOver && g.ActivarAvisoGameOver == 1) {
-    g.channelGameOver = CueSound(g.SndGameOver);
-    SetChannelVolume(g.channelGameOver, g.VolumenAux1);
-    if (!ChannelPlaying(g.channelGameOver)) {
-      ResumeChannel(g.channelGameOver);
-      g.ActivarAvisoGameOver = 0;
-    }
+    g.channelGameOver = StartSound(g.SndGameOver, g.VolumenAux1);  // rising from silence
+    g.ActivarAvisoGameOver = 0;
   }
   if (g.channelGameOver) {
     if (ChannelPlaying(g.channelGameOver)) {

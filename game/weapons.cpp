@@ -1,6 +1,7 @@
 #include "game/weapons.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "game/bonus_ship.h"
 #include "game/capsules.h"
 #include "game/particle_bursts.h"
@@ -25,12 +26,15 @@ int TWeapons::crearBala(const TImage& ImagenBala, float balax, float Balay, floa
   b->yspeedBala = yspeedBala;
   b->sonido = snd;
   if (b->sonido) {
-    b->canal = CueSound(b->sonido);
-    SetChannelVolume(b->canal, Volumen_FX);
-    ResumeChannel(b->canal);
+    b->canal = StartSound(b->sonido, Volumen_FX);
   }
   ListaDisparos->AddLast(b);
   return 0;
+}
+
+int TWeapons::crearBala(const TImage& ImagenBala, float balax, float Balay, const BulletKind& kind,
+                        const TSound& snd) {
+  return crearBala(ImagenBala, balax, Balay, kind.speed, kind.cell, kind.scale, kind.scale, kind.blend, snd);
 }
 
 // A player bullet at its position before this step's move against each bonus
@@ -44,7 +48,7 @@ void TWeapons::HitBonusShips(const std::shared_ptr<Tbala>& b, TEnvioNaveT& envio
     ResetCollisions(0);
     if (!ImagesCollide2(b->BalaImg, int(b->BalaX), int(b->OldY), b->BalaFrame, 0, b->BalaEscX, b->BalaEscY, n->rimg,
                         n->oldx, n->y, 1, 0, n->escalaX, n->escalay) ||
-        b->BalaFrame <= 3)
+        !IsPlayerBullet(b->BalaFrame))
       return;
     if (n->canal) ResumeChannel(n->canal);
     ListaDisparos->Remove(b);
@@ -69,7 +73,7 @@ int TWeapons::update(const TImage& Imagen, const std::shared_ptr<TEnvioNaveT>& U
   }
   ListaDisparos->ForEach([&](const std::shared_ptr<Tbala>& b) {
     b->OldY = b->BalaY;
-    if (b->BalaID == 5)
+    if (b->BalaID == kChargeShot)
       Burst(Imagen, b->BalaX - 2, b->BalaY, kChargeShotTrail);
     b->BalaY += FRlogic::PixelPerSecond(b->yspeedBala);
     if (b->BalaY < -25 || b->BalaY > 500) ListaDisparos->Remove(b);
@@ -84,7 +88,7 @@ int TWeapons::Render() {
     if (!b->BalaImg) return;
     SetBlend(b->Mezcla);
     // The normal shot is drawn narrower than it is tested.
-    if (b->BalaID == 4)
+    if (b->BalaID == kNormalShot)
       SetScale(b->BalaEscX - 0.2f, b->BalaEscY - 0.1f);
     else
       SetScale(b->BalaEscX, b->BalaEscY);

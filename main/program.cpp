@@ -25,22 +25,22 @@ namespace {
 void RunStateLoop(const std::shared_ptr<TtablaDeScores>& Score) {
   do {
     switch (EstadodeJuego) {
-      case 1:
+      case GameState::MainMenu:
         Menu_Principal();
         break;
-      case 2:
+      case GameState::DefineKeys:
         ConfigureKey();
         break;
-      case 3:
+      case GameState::Playing:
         StartGame(Score);
         break;
-      case 4:
+      case GameState::Options:
         Options();
         break;
-      case 5:
+      case GameState::ScoreTable:
         ScoreTable(Score, cdrom);
         break;
-      case 6:
+      case GameState::ExitConfirm:
         ExitGame();
         if (SalirAlSistema != 0) donate();
         break;

@@ -22,53 +22,54 @@ constexpr MenuItem kItems[5] = {
     {"Exit Game", 265, 360, GameState::ExitConfirm},
 };
 
-}  // namespace
-
-int Menu_Principal() {
+struct MainMenuScreen {
   ScreenFrame frame;
-  TImage titulo = LoadImage("incbin::gfx_menus\\titulob.png");
-  TImage estela = LoadImage("incbin::gfx_menus\\estelaTitulo.png");
-  TImage glint = LoadImage("incbin::gfx_menus\\glintGlow.png");
-  TImage pebble = LoadImage("incbin::gfx_menus\\PebbleGlow.png");
-  TImage marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
-  TImage marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
-  TImage web = LoadImage("incbin::gfx_menus\\web.png");
-  TImage fondo = LoadImage("incbin::gfx_menus\\fondomenu.png");
-  TImage planetas = LoadImage("incbin::gfx_menus\\planetas.png");
-  TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
-  TImage letras = LoadLetterSheet();
-  TSound musica = LoadSound("Incbin::bso\\menu.ogg", 1);
-  frame.LoadBeep();
+  TImage titulo, estela, glint, pebble, marca1, marca2, web, fondo, planetas, estrella, letras;
+  TSound musica;
+  float TempVolumen = Volumen_Musica;  // the music's volume, falling with the closing fade
+  TChannel MenuCanal;
+  TTextoGrafico OpcionesMenu;
+  int NivelDeMenu = 1;        // the selected item, 1..5
+  float AlturaOpcion = 260;   // its row, which the marker follows
+  bool fadeoutStepping = false;  // the closing fade runs this frame
 
-  // The music starts before the fade-in and falls with the closing fade.
-  float TempVolumen = Volumen_Musica;
-  TChannel MenuCanal = StartSound(musica, TempVolumen);
+  void Enter();
+  void BuildGlows();
+  void Directions();
+  void LogicStep();
+  void Draw();
+  void Leave();
+};
+
+void MainMenuScreen::Enter() {
+  titulo = LoadImage("incbin::gfx_menus\\titulob.png");
+  estela = LoadImage("incbin::gfx_menus\\estelaTitulo.png");
+  glint = LoadImage("incbin::gfx_menus\\glintGlow.png");
+  pebble = LoadImage("incbin::gfx_menus\\PebbleGlow.png");
+  marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
+  marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
+  web = LoadImage("incbin::gfx_menus\\web.png");
+  fondo = LoadImage("incbin::gfx_menus\\fondomenu.png");
+  planetas = LoadImage("incbin::gfx_menus\\planetas.png");
+  estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
+  letras = LoadLetterSheet();
+  musica = LoadSound("Incbin::bso\\menu.ogg", 1);
+  frame.LoadBeep();
+  // The music starts before the fade-in.
+  TempVolumen = Volumen_Musica;
+  MenuCanal = StartSound(musica, TempVolumen);
 
   for (const TImage* centred : {&titulo, &estela, &glint, &pebble, &marca1, &marca2, &web})
     if (*centred) MidHandleImage(*centred);
-
   frame.BuildStarField(estrella);
-  if (titulo && estela && glint && pebble) {
-    struct Layer {
-      const TImage& image;
-      float x, speed;
-      int pulses, blend;
-    };
-    const Layer layers[] = {
-        {estela, 320, 0.09f, 1, LIGHTBLEND}, {estela, 320, 0.04f, 1, LIGHTBLEND}, {estela, 320, 0.1f, 1, LIGHTBLEND},
-        {glint, 320, 0.06f, 1, LIGHTBLEND},  {glint, 320, 0.09f, 1, LIGHTBLEND},  {pebble, 320, 0.1f, 1, LIGHTBLEND},
-        {pebble, 320, 0.07f, 1, LIGHTBLEND}, {titulo, 320, 0.05f, 0, ALPHABLEND}, {titulo, 321, 0.05f, 0, ALPHABLEND},
-    };
-    for (const Layer& l : layers) frame.GlowDeTitulos.crear(l.image, l.x, 140, l.speed, l.pulses, 0.75f, l.blend);
-  }
-  TTextoGrafico OpcionesMenu;
+  BuildGlows();
   if (letras)
     for (const MenuItem& item : kItems)
       OpcionesMenu.crear(item.text, letras, item.x, item.y, {.scale = 0.4f, .colour = kItemGreen});
   frame.BuildMarker(marca1, marca2, 0.5f);
 
-  int NivelDeMenu = 1;
-  float AlturaOpcion = 260;
+  NivelDeMenu = 1;
+  AlturaOpcion = 260;
   FlushKeys();
   frame.LockDirections();
   ScreenFrame::StampClock();
@@ -77,52 +78,67 @@ int Menu_Principal() {
   frame.StepFades();
   frame.StepEffects();
   OpcionesMenu.update();
+}
 
-  bool fadeoutStepping = false;
-  MenuLoopHooks hooks;
-  hooks.axes = JoystickAxes{true, false};
-  // Tested first on every frame, also during either fade.
-  hooks.beforeClock = [] {
-    if (KeyHit(kF10)) WindowFullScreenSwap();
+// The title over its glows: three trails, two glows per word, the title twice.
+void MainMenuScreen::BuildGlows() {
+  if (!(titulo && estela && glint && pebble)) return;
+  struct Layer {
+    const TImage& image;
+    float x, speed;
+    int pulses, blend;
   };
-  hooks.directions = [&] {
-    frame.TryDirection(Direction::Down, [&] {
-      NivelDeMenu = NivelDeMenu == 5 ? 1 : NivelDeMenu + 1;
-      return true;
-    });
-    frame.TryDirection(Direction::Up, [&] {
-      NivelDeMenu = NivelDeMenu == 1 ? 5 : NivelDeMenu - 1;
-      return true;
-    });
-    AlturaOpcion = kItems[NivelDeMenu - 1].y;
-    // The logic step below advances the closing fade only if it runs now.
-    fadeoutStepping = frame.Fadeout.faderActivo == 1;
+  const Layer layers[] = {
+      {estela, 320, 0.09f, 1, LIGHTBLEND}, {estela, 320, 0.04f, 1, LIGHTBLEND}, {estela, 320, 0.1f, 1, LIGHTBLEND},
+      {glint, 320, 0.06f, 1, LIGHTBLEND},  {glint, 320, 0.09f, 1, LIGHTBLEND},  {pebble, 320, 0.1f, 1, LIGHTBLEND},
+      {pebble, 320, 0.07f, 1, LIGHTBLEND}, {titulo, 320, 0.05f, 0, ALPHABLEND}, {titulo, 321, 0.05f, 0, ALPHABLEND},
   };
-  hooks.logicStep = [&] {
-    if (fadeoutStepping) TempVolumen *= 0.8f;
-    if (MenuCanal) SetChannelVolume(MenuCanal, TempVolumen);
-    OpcionesMenu.update();
-  };
-  hooks.draw = [&] {
-    SetScale(1, 1);
-    if (fondo) DrawImage(fondo, 0, 0, 0);
-    frame.Estrellas.renderObjeto();
-    SetScale(1, 1);
-    SetBlend(ALPHABLEND);
-    if (planetas) DrawImage(planetas, 0, 0, 0);
-    frame.GlowDeTitulos.Render();
-    frame.MarcaOpciones.Render(320, AlturaOpcion + 5);
-    OpcionesMenu.render();
-    SetBlend(LIGHTBLEND);
-    SetAlpha(0.5);
-    SetScale(1, 1);
-    if (web) DrawImage(web, 320, 440, 0);
-    SetBlend(ALPHABLEND);
-    SetAlpha(1);
-  };
-  hooks.onConfirm = [&] { frame.StartClosing(0.09f); };
-  RunMenuLoop(frame, hooks);
+  for (const Layer& l : layers) frame.GlowDeTitulos.crear(l.image, l.x, 140, l.speed, l.pulses, 0.75f, l.blend);
+}
 
+// Down and up wrap round the five items, and always beep.
+void MainMenuScreen::Directions() {
+  frame.TryDirection(Direction::Down, [&] {
+    NivelDeMenu = NivelDeMenu == 5 ? 1 : NivelDeMenu + 1;
+    return true;
+  });
+  frame.TryDirection(Direction::Up, [&] {
+    NivelDeMenu = NivelDeMenu == 1 ? 5 : NivelDeMenu - 1;
+    return true;
+  });
+  AlturaOpcion = kItems[NivelDeMenu - 1].y;
+  // The logic step below advances the closing fade only if it runs now.
+  fadeoutStepping = frame.Fadeout.faderActivo == 1;
+}
+
+// The music falls by a fifth on each step of the closing fade.
+void MainMenuScreen::LogicStep() {
+  if (fadeoutStepping) TempVolumen *= 0.8f;
+  if (MenuCanal) SetChannelVolume(MenuCanal, TempVolumen);
+  OpcionesMenu.update();
+}
+
+void MainMenuScreen::Draw() {
+  SetScale(1, 1);
+  if (fondo) DrawImage(fondo, 0, 0, 0);
+  frame.Estrellas.renderObjeto();
+  SetScale(1, 1);
+  SetBlend(ALPHABLEND);
+  if (planetas) DrawImage(planetas, 0, 0, 0);
+  frame.GlowDeTitulos.Render();
+  frame.MarcaOpciones.Render(320, AlturaOpcion + 5);
+  OpcionesMenu.render();
+  SetBlend(LIGHTBLEND);
+  SetAlpha(0.5);
+  SetScale(1, 1);
+  if (web) DrawImage(web, 320, 440, 0);
+  SetBlend(ALPHABLEND);
+  SetAlpha(1);
+}
+
+// Everything is dropped, then the music is silenced and stopped before the
+// next screen starts.
+void MainMenuScreen::Leave() {
   frame = ScreenFrame();
   OpcionesMenu = TTextoGrafico();
   titulo = estela = glint = pebble = marca1 = marca2 = web = fondo = planetas = estrella = letras = nullptr;
@@ -134,5 +150,24 @@ int Menu_Principal() {
   }
   EstadodeJuego = kItems[NivelDeMenu - 1].nextState;
   FlushKeys();
+}
+
+}  // namespace
+
+int Menu_Principal() {
+  MainMenuScreen screen;
+  screen.Enter();
+  MenuLoopHooks hooks;
+  hooks.axes = JoystickAxes{true, false};
+  // Tested first on every frame, also during either fade.
+  hooks.beforeClock = [] {
+    if (KeyHit(kF10)) WindowFullScreenSwap();
+  };
+  hooks.directions = [&] { screen.Directions(); };
+  hooks.logicStep = [&] { screen.LogicStep(); };
+  hooks.draw = [&] { screen.Draw(); };
+  hooks.onConfirm = [&] { screen.frame.StartClosing(0.09f); };
+  RunMenuLoop(screen.frame, hooks);
+  screen.Leave();
   return 0;
 }

@@ -4,8 +4,8 @@
 #include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
-#include "main/globals.h"
-#include "main/program.h"
+#include "state/globals.h"
+#include "state/display_switch.h"
 
 namespace {
 

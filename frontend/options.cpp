@@ -8,7 +8,7 @@
 #include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "effects/letter_text.h"
 #include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/platform.h"
 
 namespace {

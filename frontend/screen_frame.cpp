@@ -2,7 +2,7 @@
 
 #include "effects/frlogic.h"
 #include "effects/start_sound.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 void ScreenFrame::LockDirections() { TimeToJoy = MilliSecs() + JoyDelay; }
 

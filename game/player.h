@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "game/weapons.h"
-#include "main/globals.h"
 #include "platform/platform.h"
+#include "state/globals.h"
 
 class TArmarSuperlaser;
 class TactivaEscudo;

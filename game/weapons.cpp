@@ -7,7 +7,7 @@
 #include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 int TWeapons::crearBala(const TImage& ImagenBala, float balax, float Balay, float yspeedBala, int idBala, float EscX,
                         float EscY, int Balablend, const TSound& snd) {

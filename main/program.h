@@ -1,5 +1,4 @@
-// Program entry, top-level state loop and the display switch.
+// Program entry and top-level state loop.
 #pragma once
 
 int ProgramMain();
-int WindowFullScreenSwap();

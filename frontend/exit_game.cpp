@@ -16,7 +16,8 @@ int ExitGame() {
   TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
   TImage letras = LoadLetterSheet();
 
-  int Decision = 1;  // 1 "No", 2 "Yes"
+  enum : int { kNo = 1, kYes = 2 };
+  int Decision = kNo;
   float AlturaDec = 250;
   frame.LockDirections();
   frame.BuildStarField(estrella);
@@ -49,15 +50,15 @@ int ExitGame() {
   hooks.directions = [&] {
     frame.TryDirection(Direction::Down, [&] {
       const int before = Decision;
-      Decision = Decision < 2 ? Decision + 1 : 2;
+      Decision = Decision < kYes ? Decision + 1 : kYes;
       return Decision != before;
     });
     frame.TryDirection(Direction::Up, [&] {
       const int before = Decision;
-      Decision = Decision > 1 ? Decision - 1 : 1;
+      Decision = Decision > kNo ? Decision - 1 : kNo;
       return Decision != before;
     });
-    AlturaDec = Decision == 1 ? 270 : 305;
+    AlturaDec = Decision == kNo ? 270 : 305;
   };
   hooks.logicStep = [&] { OpcionesMenu.update(); };
   hooks.draw = [&] {
@@ -71,7 +72,7 @@ int ExitGame() {
   hooks.onConfirm = [&] { frame.StartClosing(0.1f); };
   RunMenuLoop(frame, hooks);
 
-  if (Decision == 1)
+  if (Decision == kNo)
     EstadodeJuego = GameState::MainMenu;
   else
     SalirAlSistema = 1;

@@ -104,7 +104,7 @@ void OptionsScreen::BuildTexts() {
   MusicFXGC.crear("Sound Effects Volume ", letras, 120, 220, kRowLabel);
   if (!letras) return;
   for (int level = 0; level <= 10; ++level) {
-    const std::string digits = (level < 10 ? "0" : "") + std::to_string(level);
+    const std::string digits{char('0' + level / 10), char('0' + level % 10)};  // "00" .. "10"
     Vniveles[level].crear(digits, letras, 480, 180, kValue);
     Fniveles[level].crear(digits, letras, 480, 220, kValue);
   }

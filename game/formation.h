@@ -89,6 +89,8 @@ class Tola {
   int MarcarTiempo(int OndaActual, int niveldeJuego);
   int Crear(const TImage& Imagen, const TSound& ExplosionMalo);
   int updateFrame(int pausa);
+  // Dplayer (whose state, lives and x are read) and o_player (whose score
+  // rises) are the same ship; the game-over channel is not read.
   int update(const std::shared_ptr<TWeapons>& Emunicion, const TImage& Ibalas, const std::shared_ptr<Tplayer>& Dplayer,
              const TImage& ImagenAparicion, const std::shared_ptr<Tplayer>& o_player,
              const std::shared_ptr<TArmarSuperlaser>& misuperlaser, const std::shared_ptr<TlanzaBarrera>& barrera,

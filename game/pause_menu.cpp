@@ -50,8 +50,8 @@ void BuildMenu(GameScreen& g) {
 void MoveSelection(GameScreen& g, int delta) {
   const int before = g.Decision;
   g.Decision += delta;
-  if (g.Decision > 2) g.Decision = 2;
-  if (g.Decision < 1) g.Decision = 1;
+  if (g.Decision > kLeaveToMainMenu) g.Decision = kLeaveToMainMenu;
+  if (g.Decision < kContinueGame) g.Decision = kContinueGame;
   g.TimeToJoy = MilliSecs() + g.JoyDelay;
   if (g.BeepChannel && g.Decision != before) {
     g.BeepChannel = StartSound(g.BeepMenu, Volumen_FX);
@@ -120,7 +120,7 @@ void PauseMenuFrame(GameScreen& g) {
   const bool choosing = g.FadeoutPausa->faderActivo == 0;
   if ((down || joyY == 1 || hatY == 1) && MilliSecs() > g.TimeToJoy && vertical && choosing) MoveSelection(g, 1);
   if ((up || joyY == -1 || hatY == -1) && MilliSecs() > g.TimeToJoy && vertical && choosing) MoveSelection(g, -1);
-  g.AlturamenuPausa = g.Decision == 1 ? kContinueY : kMainMenuY;
+  g.AlturamenuPausa = g.Decision == kContinueGame ? kContinueY : kMainMenuY;
 
   if (FRlogic::LogicTick == 1) {
     if (g.FadeoutPausa->faderActivo == 1) g.FadeoutPausa->updateFader();
@@ -142,7 +142,7 @@ void PauseMenuFrame(GameScreen& g) {
   if (!g.OpcionesMenuPausa->listaFrase->IsEmpty()) g.OpcionesMenuPausa->render();
 
   if (KeyHit(disparo1) != 0 || joyFire == 1) {
-    if (g.Decision == 1) {
+    if (g.Decision == kContinueGame) {
       g.Despausado = 1;
     } else if (g.LanzarFadePausa == 1) {
       g.FadeoutPausa->Iniciar(0.1f, 0, 0, 0, 3);

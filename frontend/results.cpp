@@ -222,5 +222,6 @@ std::string Resultados(int Puntuacion, int Eposicion) {
   hooks.draw = [&] { screen.Draw(); };
   hooks.confirm = [&] { screen.Confirm(); };
   RunMenuLoop(screen.frame, hooks);
+  StopChannel(screen.GanadorCHannel);  // the jingle ends with the screen; a dropped one-shot would play on
   return screen.Intable == 1 ? screen.ConstruirCadena : std::string();
 }

@@ -11,6 +11,7 @@
 #include "frontend/key_names.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
+#include "state/assets.h"
 #include "state/globals.h"
 #include "records/key_file.h"
 
@@ -80,15 +81,15 @@ struct KeyScreen {
 void KeyScreen::Enter() {
   frame.LockDirections();
   letras = LoadLetterSheet();
-  fondo = LoadImage("incbin::gfx_menus\\keyfondo.png");
-  marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
-  marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
-  titulo1 = LoadImage("Incbin::gfx_menus\\configureKeye1.png");
-  titulo2 = LoadImage("incbin::gfx_menus\\configureKeye2.png");
-  titulo = LoadImage("Incbin::gfx_menus\\configureKey.png");
-  estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
-  frame.BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
-  click = LoadSound("incbin::sounds\\click.ogg", 0);
+  fondo = LoadImage(asset::gfx_menus::keyfondo);
+  marca1 = LoadImage(asset::gfx_menus::marca1);
+  marca2 = LoadImage(asset::gfx_menus::marca2);
+  titulo1 = LoadImage(asset::gfx_menus::configureKeye1);
+  titulo2 = LoadImage(asset::gfx_menus::configureKeye2);
+  titulo = LoadImage(asset::gfx_menus::configureKey);
+  estrella = LoadImage(asset::gfx_gameover::estrellaazul);
+  frame.BeepMenu = LoadSound(asset::sounds::beep, 0);
+  click = LoadSound(asset::sounds::click, 0);
 
   if (marca1) MidHandleImage(marca1);
   if (marca2) MidHandleImage(marca2);

@@ -4,6 +4,7 @@
 #include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
+#include "state/assets.h"
 #include "state/globals.h"
 #include "state/display_switch.h"
 
@@ -42,18 +43,18 @@ struct MainMenuScreen {
 };
 
 void MainMenuScreen::Enter() {
-  titulo = LoadImage("incbin::gfx_menus\\titulob.png");
-  estela = LoadImage("incbin::gfx_menus\\estelaTitulo.png");
-  glint = LoadImage("incbin::gfx_menus\\glintGlow.png");
-  pebble = LoadImage("incbin::gfx_menus\\PebbleGlow.png");
-  marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
-  marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
-  web = LoadImage("incbin::gfx_menus\\web.png");
-  fondo = LoadImage("incbin::gfx_menus\\fondomenu.png");
-  planetas = LoadImage("incbin::gfx_menus\\planetas.png");
-  estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
+  titulo = LoadImage(asset::gfx_menus::titulob);
+  estela = LoadImage(asset::gfx_menus::estelaTitulo);
+  glint = LoadImage(asset::gfx_menus::glintGlow);
+  pebble = LoadImage(asset::gfx_menus::PebbleGlow);
+  marca1 = LoadImage(asset::gfx_menus::marca1);
+  marca2 = LoadImage(asset::gfx_menus::marca2);
+  web = LoadImage(asset::gfx_menus::web);
+  fondo = LoadImage(asset::gfx_menus::fondomenu);
+  planetas = LoadImage(asset::gfx_menus::planetas);
+  estrella = LoadImage(asset::gfx_gameover::estrellaazul);
   letras = LoadLetterSheet();
-  musica = LoadSound("Incbin::bso\\menu.ogg", 1);
+  musica = LoadSound(asset::bso::menu, 1);
   frame.LoadBeep();
   // The music starts before the fade-in.
   TempVolumen = Volumen_Musica;

@@ -8,6 +8,7 @@
 #include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
+#include "state/assets.h"
 #include "state/globals.h"
 
 namespace {
@@ -59,20 +60,20 @@ struct OptionsScreen {
 
 void OptionsScreen::Enter() {
   letras = LoadLetterSheet();
-  marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
-  marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
-  titulo = LoadImage("Incbin::gfx_menus\\options.png");
-  estela1 = LoadImage("Incbin::gfx_menus\\optionsEstela1.png");
-  estela2 = LoadImage("Incbin::gfx_menus\\optionsEstela2.png");
-  fondo = LoadImage("Incbin::gfx_menus\\fondoOptionsb.png");
+  marca1 = LoadImage(asset::gfx_menus::marca1);
+  marca2 = LoadImage(asset::gfx_menus::marca2);
+  titulo = LoadImage(asset::gfx_menus::options);
+  estela1 = LoadImage(asset::gfx_menus::optionsEstela1);
+  estela2 = LoadImage(asset::gfx_menus::optionsEstela2);
+  fondo = LoadImage(asset::gfx_menus::fondoOptionsb);
   frame.LockDirections();
   BuildTexts();
   BuildGlows();
-  testMusic = LoadSound("incbin::bso\\testLoop.ogg", 1);
-  testFx = LoadSound("incbin::sounds\\testLoopFX.ogg", 1);
+  testMusic = LoadSound(asset::bso::testLoop, 1);
+  testFx = LoadSound(asset::sounds::testLoopFX, 1);
   TempFXsound = Volumen_FX;
   TempMcsound = Volumen_Musica;
-  estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
+  estrella = LoadImage(asset::gfx_gameover::estrellaazul);
   frame.BuildStarField(estrella);
   frame.LoadBeep();
   channelTestMusic = PrepareSound(testMusic, Volumen_Musica);

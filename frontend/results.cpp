@@ -4,6 +4,7 @@
 #include "effects/letter_text.h"
 #include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
+#include "state/assets.h"
 #include "state/globals.h"
 #include "platform/platform.h"
 
@@ -64,9 +65,9 @@ struct ResultsScreen {
 
 void ResultsScreen::Enter(int Puntuacion, int Eposicion) {
   letras = LoadLetterSheet();
-  estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
-  fondo = LoadImage("Incbin::gfx_menus\\fondoesta.png");
-  ganador = LoadSound("incbin::bso\\ganador.ogg", 0);
+  estrella = LoadImage(asset::gfx_gameover::estrellaazul);
+  fondo = LoadImage(asset::gfx_menus::fondoesta);
+  ganador = LoadSound(asset::bso::ganador, 0);
   frame.LockDirections();
   if (letras) MidHandleImage(letras);
   Intable = (Eposicion > 0 && Eposicion < 11) ? 1 : 0;

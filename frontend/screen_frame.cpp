@@ -2,6 +2,7 @@
 
 #include "effects/frlogic.h"
 #include "effects/start_sound.h"
+#include "state/assets.h"
 #include "state/globals.h"
 
 void ScreenFrame::LockDirections() { TimeToJoy = MilliSecs() + JoyDelay; }
@@ -19,7 +20,7 @@ void ScreenFrame::BuildMarker(const TImage& marca1, const TImage& marca2, float 
 }
 
 void ScreenFrame::LoadBeep() {
-  BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
+  BeepMenu = LoadSound(asset::sounds::beep, 0);
   BeepChannel = PrepareSound(BeepMenu, Volumen_FX);
 }
 

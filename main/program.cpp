@@ -1,11 +1,13 @@
 #include "main/program.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "effects/frlogic.h"
 #include "frontend/screens.h"
 #include "game/game_screen.h"
 #include "game/particles.h"
+#include "state/assets.h"
 #include "state/display_switch.h"
 #include "state/globals.h"
 #include "main/logo.h"
@@ -48,6 +50,11 @@ void RunStateLoop(const std::shared_ptr<TtablaDeScores>& Score) {
 
 int ProgramMain() {
   RegisterAllEmbeddedFiles();
+#ifndef NDEBUG
+  // A name in the asset table that no embedded file answers stops a debug
+  // build here, where a release build would just draw or play nothing.
+  if (CheckAssetNames() != 0) std::abort();
+#endif
   PlatformInit();
   FRlogic::Setup();
   CreateParticleList();

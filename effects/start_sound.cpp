@@ -12,3 +12,8 @@ TChannel StartSound(const TSound& sound, float volume) {
   if (ch && !ChannelPlaying(ch)) ResumeChannel(ch);
   return ch;
 }
+
+void ReplaceSound(TChannel& channel, const TSound& sound, float volume) {
+  if (channel) StopChannel(channel);
+  channel = StartSound(sound, volume);
+}

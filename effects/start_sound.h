@@ -10,3 +10,7 @@
 TChannel PrepareSound(const TSound& sound, float volume);
 // Prepares a channel and starts it; none when the sound is missing.
 TChannel StartSound(const TSound& sound, float volume);
+// For a channel that holds the last playing of a sound (menu beeps, the key
+// grid's click): the one still sounding is cut, then a fresh one starts, so
+// they never overlap. A dropped one-shot alone would play on.
+void ReplaceSound(TChannel& channel, const TSound& sound, float volume);

@@ -203,7 +203,7 @@ void KeyScreen::Directions() {
       if (EstadoConfigure == kControlList) {
         if (ListStep(d)) frame.Beep();
       } else if (GridStep(d) && click) {
-        clickchannel = StartSound(click, Volumen_FX);
+        ReplaceSound(clickchannel, click, Volumen_FX);
       }
       return false;  // the sound is already chosen above
     });

@@ -76,7 +76,7 @@ bool ScreenFrame::TryDirection(Direction d, const std::function<bool()>& step) {
 }
 
 void ScreenFrame::Beep() {
-  if (BeepMenu) BeepChannel = StartSound(BeepMenu, Volumen_FX);
+  if (BeepMenu) ReplaceSound(BeepChannel, BeepMenu, Volumen_FX);
 }
 
 void ScreenFrame::StepFades() {

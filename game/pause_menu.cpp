@@ -54,7 +54,7 @@ void MoveSelection(GameScreen& g, int delta) {
   if (g.Decision < kContinueGame) g.Decision = kContinueGame;
   g.TimeToJoy = MilliSecs() + g.JoyDelay;
   if (g.BeepChannel && g.Decision != before) {
-    g.BeepChannel = StartSound(g.BeepMenu, Volumen_FX);
+    ReplaceSound(g.BeepChannel, g.BeepMenu, Volumen_FX);
   }
 }
 

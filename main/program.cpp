@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "effects/frlogic.h"
+#include "frontend/key_names.h"
 #include "frontend/screens.h"
 #include "game/game_screen.h"
 #include "game/particles.h"
@@ -68,7 +69,10 @@ int ProgramMain() {
     cdrom = 1;
     noCD();
   }
-  if (GenerarFicheros() != 0) LeerFicheroTeclas();
+  // A control left without a key the key screen can name takes its default,
+  // and the file is put right at once.
+  if (GenerarFicheros() != 0 && LeerFicheroTeclas([](int code) { return !ReturnKeyName(code).empty(); }))
+    GuardarTeclas();
 
   auto Score = std::make_shared<TtablaDeScores>();
   if (cdrom == 0)

@@ -53,21 +53,13 @@ void RunStateLoop(const std::shared_ptr<TtablaDeScores>& Score) {
 
 }  // namespace
 
-int ProgramMain() {
-  RegisterAllEmbeddedFiles();
-  PlatformInit();
-  FRlogic::Setup();
-  CreateParticleList();
-  WindowTitle = "Quorvex Onslaught";
-  WindowFullScreenSwap();
-  HideMouse();
-
+std::shared_ptr<TtablaDeScores> PrepareSavedData(int (*notice)()) {
   // The first call may only create the folder; the second tells whether the
-  // working directory can be written at all.
+  // data folder can be written at all.
   GenerarFicheros();
   if (GenerarFicheros() == 0) {
     cdrom = 1;
-    noCD();
+    notice();
   }
   // A control left without a key the key screen can name takes its default,
   // and the file is put right at once.
@@ -80,6 +72,19 @@ int ProgramMain() {
   else
     Score->IniciarDefaultTable();
   Score->CargarListaEnScore();
+  return Score;
+}
+
+int ProgramMain() {
+  RegisterAllEmbeddedFiles();
+  PlatformInit();
+  FRlogic::Setup();
+  CreateParticleList();
+  WindowTitle = "Quorvex Onslaught";
+  WindowFullScreenSwap();
+  HideMouse();
+
+  auto Score = PrepareSavedData(noCD);
 
   if (JoyCount() > 0) {
     TieneJoystick = 1;

@@ -18,18 +18,31 @@ std::vector<std::string> DefaultScoreLines() {
           "BRAMWAY 14700 1 2", "VESPERIN 5000 1 1"};
 }
 
-void ReportUnreadable(const std::string& path, const std::string& why) {
-  static std::set<std::string> reported;
-  if (!reported.insert(HostPath(path)).second) return;
-  std::fprintf(stderr, "Quorvex Onslaught: %s cannot be read (%s); it is kept as it is and not saved over\n",
-               HostPath(path).c_str(), why.c_str());
+namespace {
+
+// Start-up prepares the folder three times and may meet the same fault each
+// time: the player hears of it once.
+void SayOnce(const std::string& line) {
+  static std::set<std::string> said;
+  if (said.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-bool SaveDataFile(const std::string& path, const std::vector<std::string>& lines) {
+}  // namespace
+
+void ReportUnreadable(const std::string& path, const std::string& why) {
+  SayOnce("Quorvex Onslaught: " + HostPath(path) + " cannot be read (" + why +
+          "); it is kept as it is and not saved over");
+}
+
+bool SaveDataFile(const std::string& path, const std::vector<std::string>& lines, bool sayOnce) {
   if (cdrom != 0) return false;  // the notice has told the player nothing is saved
   std::string why;
   if (ReplaceFileWithLines(path, lines, &why)) return true;
-  std::fprintf(stderr, "Quorvex Onslaught: cannot save %s: %s\n", HostPath(path).c_str(), why.c_str());
+  const std::string line = "Quorvex Onslaught: cannot save " + HostPath(path) + ": " + why;
+  if (sayOnce)
+    SayOnce(line);
+  else
+    std::fprintf(stderr, "%s\n", line.c_str());
   return false;
 }
 
@@ -88,11 +101,11 @@ int GenerarFicheros() {
   RemoveLeftoverTemporaries(scorePath, kLeftoverAgeSeconds);
   const bool makeKeys = NeedsCreating(keyPath);
   const bool makeScores = NeedsCreating(scorePath);
-  if (makeKeys) SaveDataFile(keyPath, DefaultKeyLines());
+  if (makeKeys) SaveDataFile(keyPath, DefaultKeyLines(), true);
   if (makeScores) {
     std::vector<std::string> lines = DefaultScoreLines();
     for (auto& line : lines) line = generarCodigo(line);
-    SaveDataFile(scorePath, lines);
+    SaveDataFile(scorePath, lines, true);
   }
   return 1;
 }

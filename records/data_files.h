@@ -23,9 +23,10 @@ std::string KeyFilePath();
 std::string ScoreFilePath();
 
 // Replaces a data file whole with these lines (nothing when the game has
-// said it cannot save). A failed save says why in one line on stderr and
-// leaves the old file as it was. True when written.
-bool SaveDataFile(const std::string& path, const std::vector<std::string>& lines);
+// said it cannot save). A failed save says why in one line on stderr (only
+// once per run for the same file and reason when `sayOnce`) and leaves the
+// old file as it was. True when written.
+bool SaveDataFile(const std::string& path, const std::vector<std::string>& lines, bool sayOnce = false);
 
 // Says once per run on stderr that a data file exists but cannot be read,
 // so it is left as it is.

@@ -151,26 +151,6 @@ std::vector<std::string> Lines(const std::string& text) {
 int noticesShown = 0;
 int CountNotice() { return ++noticesShown; }
 
-// While alive, every write to a regular file fails as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit none = saved_;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t previous_ = SIG_DFL;
-};
-
 struct Layout {
   fs::path root, prog, data, outside;
   void File(const fs::path& path, const std::string& bytes, unsigned mode = 0644) const {
@@ -363,8 +343,8 @@ TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
       Capture stdoutText(1), stderrText(2);
       {
         AsPlayer player;
-        std::optional<FullDisk> full;
-        if (c.fullDisk) full.emplace();
+        std::optional<records_test::NoFileGrowth> full;
+        if (c.fullDisk) full.emplace(false);  // standard output is caught here
         auto table = PrepareSavedData(CountNotice);
         EXPECT_EQ(cdrom, c.cdrom);
         EXPECT_EQ(noticesShown, c.cdrom);

@@ -14,7 +14,7 @@
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/weapons.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "bench/video_driver.h"
 #include "platform/platform.h"

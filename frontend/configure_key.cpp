@@ -10,7 +10,7 @@
 #include "frontend/key_names.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "records/key_file.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "effects/letter_text.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
-#include "main/globals.h"
-#include "main/program.h"
+#include "state/globals.h"
+#include "state/display_switch.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "effects/letter_text.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "effects/frlogic.h"
 #include "effects/letter_text.h"
 #include "frontend/screen_frame.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/platform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "frontend/online_settings.h"
 #include "frontend/screen_frame.h"
 #include "frontend/upload_messages.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "records/scrambling.h"
 #include "records/score_table.h"
 #include "records/upload_request.h"

@@ -1,7 +1,7 @@
 #include "frontend/screen_frame.h"
 
 #include "effects/frlogic.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 void ScreenFrame::LockDirections() { TimeToJoy = MilliSecs() + JoyDelay; }
 

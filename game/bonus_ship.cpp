@@ -4,7 +4,7 @@
 #include "game/capsules.h"
 #include "game/particles.h"
 #include "game/superlaser.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 TEnvioNaveT::TEnvioNaveT() : TiempoBonus(MilliSecs() + 12 * 1000), CambioFrame(MilliSecs() + 50) {}
 

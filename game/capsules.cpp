@@ -4,7 +4,7 @@
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/side_panel.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 int TdispensaBonus::crear(const TImage& imagen, float posicionx, float posiciony,
                           const std::shared_ptr<Tplayer>& Bplayer, const TSound& BBonusSonido) {

@@ -3,7 +3,7 @@
 #include "effects/blink_group.h"
 #include "effects/fade.h"
 #include "effects/frlogic.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 namespace {
 constexpr int kShowMs = 5000;

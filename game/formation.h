@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/platform.h"
 
 class TWeapons;

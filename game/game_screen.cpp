@@ -26,7 +26,7 @@
 #include "game/warning_line.h"
 #include "game/waves.h"
 #include "game/weapons.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "records/score_table.h"
 
 GameScreen* RunningGame = nullptr;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main/globals.h"
+#include "state/globals.h"
 
 int Tlevel::Iniciar() {
   wave = 1;

@@ -11,7 +11,7 @@
 #include "game/player.h"
 #include "game/superlaser.h"
 #include "game/warning_line.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 namespace {
 

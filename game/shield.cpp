@@ -4,7 +4,7 @@
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/weapons.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 int TactivaEscudo::crear(const TImage& Imagen, float PosicionX, float posicionY, const TSound& sonidoEscudo) {
   auto e = std::make_shared<TEscudoBurbuja>();

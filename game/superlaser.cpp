@@ -3,7 +3,7 @@
 #include "effects/frlogic.h"
 #include "game/level_fade.h"
 #include "game/player.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 int TArmarSuperlaser::crear(const TImage& Imagen, float posx, float posy, const TSound& SuperLaserSonido) {
   if (!ListaSuperLaser->IsEmpty()) return 0;  // the running beam keeps its deadline

@@ -1,7 +1,7 @@
 #include "game/warning_line.h"
 
 #include "effects/frlogic.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 int TlanzaBarrera::crear(const TImage& imagen, const TSound& csonido) {
   ListaBarrera->Clear();

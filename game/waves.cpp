@@ -17,7 +17,7 @@
 #include "game/superlaser.h"
 #include "game/warning_line.h"
 #include "game/weapons.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 namespace {
 

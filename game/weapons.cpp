@@ -5,7 +5,7 @@
 #include "game/capsules.h"
 #include "game/particles.h"
 #include "game/player.h"
-#include "main/globals.h"
+#include "state/globals.h"
 
 int TWeapons::crearBala(const TImage& ImagenBala, float balax, float Balay, float yspeedBala, int idBala, float EscX,
                         float EscY, int Balablend, const TSound& snd) {

@@ -7,19 +7,13 @@
 #include "frontend/screens.h"
 #include "game/game_screen.h"
 #include "game/particles.h"
-#include "main/globals.h"
+#include "state/display_switch.h"
+#include "state/globals.h"
 #include "main/logo.h"
 #include "platform/platform.h"
 #include "records/data_files.h"
 #include "records/key_file.h"
 #include "records/score_table.h"
-
-int WindowFullScreenSwap() {
-  EndGraphics();
-  ModoVentana = ModoVentana != 0 ? 0 : 1;
-  Graphics(640, 480, ModoVentana == 0 ? 32 : 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
-  return 0;
-}
 
 namespace {
 

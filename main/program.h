@@ -1,4 +1,4 @@
-// Program entry, top-level state loop and the display switch.
+// Program entry and top-level state loop.
 #pragma once
 
 #include <memory>
@@ -10,4 +10,3 @@ int ProgramMain();
 // cannot be written (and from then on nothing is written), reads the key
 // file and loads the one high-score table.
 std::shared_ptr<TtablaDeScores> PrepareSavedData(int (*notice)());
-int WindowFullScreenSwap();

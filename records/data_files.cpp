@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <set>
 
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/platform.h"
 #include "records/scrambling.h"
 

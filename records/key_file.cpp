@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/platform.h"
 #include "records/data_files.h"
 

@@ -1,6 +1,6 @@
 #include "records/upload_request.h"
 
-#include "main/globals.h"
+#include "state/globals.h"
 
 std::string esc(const std::string& t) {
   std::string out;

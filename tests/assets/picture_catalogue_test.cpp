@@ -378,6 +378,71 @@ TEST_F(PictureCatalogue, PanelDigitsLightSegmentsOfTheUnlitEight) {
   }
 }
 
+// A pixel that shows on screen: by its alpha, or, in a picture without
+// alpha (drawn additively), by its colour.
+bool Visible(const TImage& img, uint32_t argb) {
+  if (img->hasAlpha) return (argb >> 24) >= 16;
+  return std::max({(argb >> 16) & 255u, (argb >> 8) & 255u, argb & 255u}) >= 16;
+}
+
+// The side panel is drawn at x 510 of a 640-wide screen, so only its first
+// 130 columns are seen: nothing that matters may lie beyond them, in the
+// panel picture or in what is drawn over it.
+TEST_F(PictureCatalogue, SidePanelContentStaysOnScreen) {
+  constexpr int kPanelX = 510, kScreenW = 640, kVisible = kScreenW - kPanelX;
+  // The panel picture: past the visible part only the plain dark hull (a
+  // lit rim, label or window there would be cut in half on screen).
+  const TImage panel = Load("gfx\\paneld.png");
+  ASSERT_TRUE(panel);
+  int brightest = 0;
+  for (int y = 0; y < panel->height; ++y)
+    for (int x = kVisible; x < panel->width; ++x) {
+      const uint8_t* p = &panel->rgba[(size_t(y) * panel->width + x) * 4];
+      brightest = std::max({brightest, int(p[0]), int(p[1]), int(p[2])});
+    }
+  EXPECT_LE(brightest, 80) << "something lit beyond x " << kVisible << " of the panel";
+  const TImage grid = Load("gfx\\rejilla.png");
+  ASSERT_TRUE(grid);
+  for (int y = 0; y < grid->height; ++y)
+    for (int x = kVisible; x < grid->width; ++x) ASSERT_LT(AlphaAt(grid, x, y), 8) << "grid glow at " << x << "," << y;
+
+  // Pictures drawn over the panel, top-left handles, at the places and
+  // scales the panel and the pause menu use.
+  struct Draw {
+    const char* name;
+    int cellW, cellH, cells;
+    std::vector<int> frames;
+    double x, scale;
+  };
+  const std::vector<int> digits = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (const Draw& d : {Draw{"gfx\\Panelnumerosg.png", 40, 48, 12, digits, 612, 0.45},  // last score digit
+                        Draw{"gfx\\Panelnumerosg.png", 40, 48, 12, digits, 602, 0.6},   // wave
+                        Draw{"gfx\\Panelnumerosg.png", 40, 48, 12, digits, 570, 0.8},   // lives
+                        Draw{"gfx\\Panelnumerosg.png", 40, 48, 12, digits, 563, 0.6},   // level
+                        Draw{"gfx\\Panelnumerosg.png", 40, 48, 12, {10}, 595, 1},       // play symbol
+                        Draw{"gfx\\Panelnumerosg.png", 40, 48, 12, {11}, 593, 1},       // pause symbol
+                        Draw{"gfx\\Panelnumerosg.png", 40, 48, 12, {1, 2, 3, 4, 5, 6, 7, 8}, 579, 1.3},
+                        Draw{"gfx\\Panelnumerosg.png", 40, 48, 12, {1}, 576, 1.3},
+                        Draw{"gfx\\Panelnumerosg.png", 40, 48, 12, {1}, 575, 1.3},
+                        Draw{"gfx\\bonus.png", 48, 48, 4, {0}, 550, 1},
+                        Draw{"gfx\\bonus.png", 48, 48, 4, {1}, 557, 1},
+                        Draw{"gfx\\bonus.png", 48, 48, 4, {2}, 554, 1},
+                        Draw{"gfx\\nodata.png", 0, 0, 1, {0}, 552, 1},
+                        Draw{"gfx\\panelPausa.png", 0, 0, 1, {0}, 540, 1}}) {
+    const TImage img = Load(d.name, d.cellW, d.cellH, d.cells);
+    ASSERT_TRUE(img);
+    for (int f : d.frames) {
+      SCOPED_TRACE(std::string(d.name) + " cell " + std::to_string(f) + " at x " + std::to_string(int(d.x)));
+      int right = -1;  // last column with visible ink
+      for (int y = 0; y < ImageHeight(img); ++y)
+        for (int x = 0; x < ImageWidth(img); ++x)
+          if (Visible(img, img->CellPixel(f, x, y))) right = std::max(right, x);
+      ASSERT_GE(right, 0) << "nothing drawn";
+      EXPECT_LE(d.x + (right + 1) * d.scale, kScreenW);
+    }
+  }
+}
+
 TEST_F(PictureCatalogue, WavesShowDifferentEnemiesButTheSameShip) {
   const TImage sheets[3] = {Load("gfx\\spritesi.png", 86, 86, 15), Load("gfx\\spritesj.png", 86, 86, 15),
                             Load("gfx\\spritesk.png", 86, 86, 15)};

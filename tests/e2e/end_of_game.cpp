@@ -13,7 +13,7 @@
 #include "game/game_screen.h"
 #include "game/particles.h"
 #include "game/player.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "records/data_files.h"

@@ -19,7 +19,7 @@
 #include "game/player.h"
 #include "game/shake.h"
 #include "game/weapons.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/game/game_test_support.h"

@@ -23,7 +23,7 @@
 #include "game/superlaser.h"
 #include "game/warning_line.h"
 #include "game/weapons.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/audio_internal.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

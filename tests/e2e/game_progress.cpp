@@ -21,7 +21,7 @@
 #include "game/scenery.h"
 #include "game/shake.h"
 #include "game/side_panel.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/game_fixture.h"

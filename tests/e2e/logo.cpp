@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "effects/frlogic.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "main/logo.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

@@ -10,7 +10,7 @@
 #include "effects/frlogic.h"
 #include "frontend/online_settings.h"
 #include "frontend/score_table_screen.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "records/scrambling.h"

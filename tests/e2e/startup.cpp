@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "main/globals.h"
+#include "state/globals.h"
 #include "main/program.h"
 #include "platform/close_request.h"
 #include "platform/headless.h"

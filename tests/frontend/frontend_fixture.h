@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/frlogic.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 

@@ -11,7 +11,7 @@
 #include "frontend/upload_messages.h"
 #include "frontend_fixture.h"
 #include "input_script.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "picture_match.h"
 #include "records/scrambling.h"
 #include "records/upload_request.h"

@@ -10,7 +10,7 @@
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/weapons.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 

@@ -17,7 +17,7 @@
 #include "game/shake.h"
 #include "game/waves.h"
 #include "game/weapons.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 

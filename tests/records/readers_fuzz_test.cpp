@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/key_names.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/platform.h"
 #include "records/key_file.h"
 #include "records/score_table.h"

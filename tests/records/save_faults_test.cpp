@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/key_names.h"
-#include "main/globals.h"
+#include "state/globals.h"
 #include "main/program.h"
 #include "platform/platform.h"
 #include "records/data_files.h"

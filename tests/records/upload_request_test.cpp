@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/globals.h"
+#include "state/globals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "records/upload_request.h"

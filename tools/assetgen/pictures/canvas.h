@@ -83,8 +83,9 @@ Rgb Mix(Rgb a, Rgb b, double t);
 Rgb Scale(Rgb a, double f);
 
 // Fonts used across the pictures.
-inline const char* kTitleFont = "Ferrite Core DX Black";
-inline const char* kHeavyFont = "Ferrite Core DX Medium";
+// Titles in a plain heavy face: every letter must read at a glance at the
+// size the screens draw them (always drawn bold).
+inline const char* kTitleFont = "DejaVu Sans";
 inline const char* kSansFont = "DejaVu Sans";
 inline const char* kCondFont = "DejaVu Sans Condensed";
 inline const char* kSegFont = "DSEG7 Classic";

@@ -15,8 +15,13 @@ struct TitleLine {
   double size, cx, cy, maxWidth;
 };
 
+// Title lettering: the heavy face, squeezed to the line's width.
+double TitlePath(cairo_t* cr, const TitleLine& l) {
+  return CentredTextPath(cr, l.text, l.font, l.size, l.cx, l.cy, true, l.maxWidth);
+}
+
 void LinesPath(cairo_t* cr, const std::vector<TitleLine>& lines) {
-  for (const auto& l : lines) CentredTextPath(cr, l.text, l.font, l.size, l.cx, l.cy, false, l.maxWidth);
+  for (const auto& l : lines) TitlePath(cr, l);
 }
 
 // A blurred coloured copy of the lines: the glow layers drawn additively.
@@ -46,21 +51,21 @@ void TitleFace(Canvas& c, const std::vector<TitleLine>& lines, Rgb top, Rgb mid,
     for (int d = depth; d >= 1; --d) {
       cairo_save(cr);
       cairo_translate(cr, d * 0.5, d);
-      CentredTextPath(cr, l.text, l.font, l.size, l.cx, l.cy, false, l.maxWidth);
+      TitlePath(cr, l);
       cairo_restore(cr);
       SetRgb(cr, Scale(bottom, 0.25 + 0.25 * (depth - d) / depth), 1.0);
       cairo_fill(cr);
     }
   }
   for (const auto& l : lines) {
-    CentredTextPath(cr, l.text, l.font, l.size, l.cx, l.cy, false, l.maxWidth);
+    TitlePath(cr, l);
     cairo_set_source_rgba(cr, 0.01, 0.01, 0.04, 0.9);
     cairo_set_line_width(cr, l.size * 0.09);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
   }
   for (const auto& l : lines) {
-    CentredTextPath(cr, l.text, l.font, l.size, l.cx, l.cy, false, l.maxWidth);
+    TitlePath(cr, l);
     const double h = l.size * 0.5;
     cairo_pattern_t* p = cairo_pattern_create_linear(0, l.cy - h, 0, l.cy + h);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
@@ -307,7 +312,7 @@ void ExitGameTitle(Canvas& c) {
 void ExitGameMate(Canvas& c) {
   cairo_t* cr = c.cr();
   for (const auto& l : ExitTitle().lines) {
-    CentredTextPath(cr, l.text, l.font, l.size, l.cx, l.cy, false, l.maxWidth);
+    TitlePath(cr, l);
     const double h = l.size * 0.5;
     cairo_pattern_t* p = cairo_pattern_create_linear(0, l.cy - h, 0, l.cy + h);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.6, 0.1, 0.1, 0.55);
@@ -577,8 +582,8 @@ void NoCd(Canvas& c) {
 
 void Donate(Canvas& c) {
   DeepSpace(c, 3701, {0.15, 0.2, 0.7}, {0.4, 0.1, 0.5});
-  GlowText(c, "QUORVEX", kTitleFont, 64, 320, 70, {0.9, 1, 1}, {0.2, 0.6, 1}, 14, false, 460);
-  GlowText(c, "ONSLAUGHT", kTitleFont, 38, 320, 128, {1, 0.9, 1}, {1, 0.3, 0.8}, 12, false, 380);
+  GlowText(c, "QUORVEX", kTitleFont, 64, 320, 70, {0.9, 1, 1}, {0.2, 0.6, 1}, 14, true, 460);
+  GlowText(c, "ONSLAUGHT", kTitleFont, 38, 320, 128, {1, 0.9, 1}, {1, 0.3, 0.8}, 12, true, 380);
   const char* lines[] = {"THANK YOU FOR PLAYING!", "IF YOU ENJOYED THE GAME, PLEASE CONSIDER",
                          "A SMALL DONATION TO SUPPORT ITS DEVELOPMENT."};
   for (int i = 0; i < 3; ++i)
@@ -652,7 +657,7 @@ void Logo(Canvas& c) {
       },
       16, 1.4);
   c.Paint(mark);
-  GlowText(c, "ORBITAL KILN", kTitleFont, 46, 320, 320, {1, 1, 1}, {0.3, 0.6, 1}, 10, false, 520);
+  GlowText(c, "ORBITAL KILN", kTitleFont, 46, 320, 320, {1, 1, 1}, {0.3, 0.6, 1}, 10, true, 520);
   GlowText(c, "INDEPENDENT GAMES", kCondFont, 16, 320, 362, {0.7, 0.85, 1}, {0.2, 0.4, 0.8}, 4, true, 400);
 }
 

@@ -14,7 +14,10 @@ constexpr double kWaveX = 92 + 20 * 0.6, kWaveY = 92 + 24 * 0.6;
 constexpr double kScoreY = 147 + 24 * 0.45;
 constexpr double kLivesX = 60 + 20 * 0.8, kLivesY = 330 + 24 * 0.8;
 constexpr double kPauseX = 85 + 20, kPauseY = 387 + 24;
-constexpr double kSlotX = 30, kSlotY = 206, kSlotW = 98, kSlotH = 82;
+constexpr double kSlotX = 24, kSlotY = 206, kSlotW = 98, kSlotH = 82;
+// The panel is drawn at x 510 of a 640-wide screen: only its first 130
+// columns are seen. Everything that matters stays left of kVisible.
+constexpr double kVisible = 130;
 
 const Rgb kTrim{0.25, 0.85, 1.0};
 const Rgb kLabel{0.55, 0.9, 1.0};
@@ -59,13 +62,13 @@ void PanelBase(Canvas& c) {
   }
   // Plate seams and rivets.
   for (double y : {36.0, 128.0, 192.0, 298.0, 380.0, 446.0}) {
-    cairo_rectangle(cr, 6, y, 134, 1);
+    cairo_rectangle(cr, 6, y, kVisible - 12, 1);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
     cairo_fill(cr);
-    cairo_rectangle(cr, 6, y + 1, 134, 1);
+    cairo_rectangle(cr, 6, y + 1, kVisible - 12, 1);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
     cairo_fill(cr);
-    for (double x : {12.0, 132.0}) {
+    for (double x : {12.0, kVisible - 9}) {
       cairo_arc(cr, x, y + 6, 1.8, 0, 2 * M_PI);
       cairo_set_source_rgba(cr, 0.6, 0.65, 0.8, 0.6);
       cairo_fill(cr);
@@ -78,7 +81,7 @@ void PanelBase(Canvas& c) {
         cairo_rectangle(e, 2, 0, 2, 480);
         SetRgb(e, kTrim);
         cairo_fill(e);
-        cairo_rectangle(e, 137, 0, 1.5, 480);
+        cairo_rectangle(e, kVisible - 4, 0, 1.5, 480);
         SetRgb(e, {0.7, 0.3, 1}, 0.7);
         cairo_fill(e);
       },
@@ -96,7 +99,7 @@ void PanelBase(Canvas& c) {
   Window(cr, kWaveX - 18, kWaveY - 18, 36, 36, 18);
   // Score: a long bar for ten digits.
   Label(c, "SCORE", 66, 136);
-  Window(cr, 12, kScoreY - 13, 116, 26, 6);
+  Window(cr, 11, kScoreY - 13, 113, 26, 6);
   // Special weapon: a dark grid the slot glow lights up.
   RoundedRect(cr, kSlotX - 4, kSlotY - 4, kSlotW + 8, kSlotH + 8, 8);
   VerticalGradient(cr, kSlotY - 4, kSlotY + kSlotH + 4, {0.3, 0.34, 0.46}, {0.1, 0.1, 0.17});
@@ -124,9 +127,9 @@ void PanelBase(Canvas& c) {
     cairo_fill(cr);
   }
   // Pause button: label and a lamp window for the play/pause symbol.
-  RoundedRect(cr, 20, kPauseY - 21, 110, 42, 10);
+  RoundedRect(cr, 16, kPauseY - 21, 108, 42, 10);
   VerticalGradient(cr, kPauseY - 21, kPauseY + 21, {0.2, 0.22, 0.33}, {0.08, 0.08, 0.14});
-  RoundedRect(cr, 20, kPauseY - 21, 110, 42, 10);
+  RoundedRect(cr, 16, kPauseY - 21, 108, 42, 10);
   SetRgb(cr, {0.7, 0.3, 1}, 0.6);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
@@ -139,7 +142,7 @@ void PanelBase(Canvas& c) {
     cairo_fill(cr);
   }
   // Maker-free emblem at the top: the game's initials.
-  GlowText(c, "QO", kTitleFont, 18, 70, 18, {0.9, 0.95, 1}, {0.6, 0.3, 1}, 5);
+  GlowText(c, "QO", kTitleFont, 18, 65, 18, {0.9, 0.95, 1}, {0.6, 0.3, 1}, 5, true);
 }
 
 void Rejilla(Canvas& c) {

@@ -167,37 +167,65 @@ void Heart(cairo_t* cr, double cx, double cy, double s) {
   cairo_close_path(cr);
 }
 
+// Fills the current path with `fill` (and frees it), then draws its light rim.
+void FillWithRim(cairo_t* cr, cairo_pattern_t* fill, Rgb rim) {
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  SetRgb(cr, rim, 0.9);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+// One capsule kind drawn at the centre of a 24x24 cell, shrunk a little so
+// its rim fits: a dark outline parts it from any scenery, and a bright halo
+// in the kind's colour makes it catch the eye as it falls.
+void CapsuleCell(Canvas& c, int cell, Rgb halo, const std::function<void(cairo_t*)>& body) {
+  Canvas shape(24, 24);
+  cairo_t* s = shape.cr();
+  cairo_translate(s, 12, 12);
+  cairo_scale(s, 0.82, 0.82);
+  cairo_translate(s, -12, -12);
+  body(s);
+  auto silhouette = [&](Canvas& out, Rgb colour, double blur) {
+    out.Paint(shape);
+    cairo_set_operator(out.cr(), CAIRO_OPERATOR_IN);
+    SetRgb(out.cr(), colour);
+    cairo_paint(out.cr());
+    out.Blur(blur);
+  };
+  Canvas one(24, 24), glow(24, 24), rim(24, 24);
+  silhouette(glow, halo, 1.8);
+  for (int i = 0; i < 5; ++i) one.Paint(glow);
+  silhouette(rim, {0.02, 0.02, 0.05}, 0.8);
+  one.Paint(rim);
+  one.Paint(rim);
+  one.Paint(shape);
+  one.FadeEdges(1.5);
+  c.Paint(one, cell * 24, 0);
+}
+
 void Bonuss(Canvas& c) {
-  cairo_t* cr = c.cr();
-  for (int i = 0; i < 4; ++i) SoftSpot(cr, 12 + i * 24, 12, 12, i == 3 ? Rgb{1, 0.3, 0.3} : Rgb{0.5, 1, 0.9}, 0.5);
-  Capsule(cr, 12, {0.1, 0.85, 0.3}, {0.15, 0.45, 1});
+  CapsuleCell(c, 0, {0.4, 1, 0.6}, [](cairo_t* cr) { Capsule(cr, 12, {0.1, 0.85, 0.3}, {0.15, 0.45, 1}); });
   // Green and yellow ball.
-  {
-    cairo_arc(cr, 36, 12, 8.5, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_linear(28, 4, 44, 20);
+  CapsuleCell(c, 1, {1, 0.95, 0.4}, [](cairo_t* cr) {
+    cairo_arc(cr, 12, 12, 8.5, 0, 2 * M_PI);
+    cairo_pattern_t* p = cairo_pattern_create_linear(4, 4, 20, 20);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.2, 0.9, 0.3);
     cairo_pattern_add_color_stop_rgb(p, 0.5, 0.2, 0.9, 0.3);
     cairo_pattern_add_color_stop_rgb(p, 0.5, 1, 0.9, 0.15);
     cairo_pattern_add_color_stop_rgb(p, 1, 1, 0.9, 0.15);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    SoftSpot(cr, 33, 9, 4, {1, 1, 1}, 0.9);
-  }
-  Capsule(cr, 60, {0.2, 0.55, 1}, {0.5, 0.8, 1});
-  Heart(cr, 84, 13, 1.0);
-  cairo_pattern_t* p = cairo_pattern_create_radial(81, 8, 0, 84, 12, 11);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.75, 0.75);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.85, 0.05, 0.15);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  cairo_set_source_rgba(cr, 1, 0.9, 0.9, 0.9);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+    FillWithRim(cr, p, {1, 1, 1});
+    SoftSpot(cr, 9, 9, 4, {1, 1, 1}, 0.9);
+  });
+  CapsuleCell(c, 2, {0.5, 0.85, 1}, [](cairo_t* cr) { Capsule(cr, 12, {0.2, 0.55, 1}, {0.5, 0.8, 1}); });
+  CapsuleCell(c, 3, {1, 0.45, 0.5}, [](cairo_t* cr) {
+    Heart(cr, 12, 13, 1.0);
+    cairo_pattern_t* p = cairo_pattern_create_radial(9, 8, 0, 12, 12, 11);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.75, 0.75);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.85, 0.05, 0.15);
+    FillWithRim(cr, p, {1, 0.9, 0.9});
+  });
 }
 
 void Boestrella(Canvas& c) { PaintSparkle(c.cr(), 8, 7.5, 7.5, {1, 0.95, 0.5}); }
@@ -259,25 +287,26 @@ void BonusIcons(Canvas& c) {
 }
 
 void Superlaser(Canvas& c) {
-  // Only six units wide: a white-hot core, blue edges and pulses of energy
-  // running along it; drawn additively.
+  // Only six units wide and drawn additively (no dark rim can part it from
+  // bright scenery), so it burns at full strength across its whole width: a
+  // white-hot core, saturated blue edges and magenta pulses along it.
   cairo_t* cr = c.cr();
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 6, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.2, 0.45, 1, 0.35);
-  cairo_pattern_add_color_stop_rgba(p, 0.25, 0.35, 0.75, 1, 0.95);
-  cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.75, 0.35, 0.75, 1, 0.95);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.2, 0.45, 1, 0.35);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.5, 1, 0.75);
+  cairo_pattern_add_color_stop_rgba(p, 0.2, 0.2, 0.8, 1, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0.65, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0.8, 0.2, 0.8, 1, 1);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.5, 1, 0.75);
   cairo_rectangle(cr, 0, 0, 6, 484);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   for (int y = 0; y < 484; y += 22) {
     cairo_pattern_t* k = cairo_pattern_create_linear(0, y, 0, y + 10);
-    cairo_pattern_add_color_stop_rgba(k, 0, 0.8, 0.5, 1, 0);
-    cairo_pattern_add_color_stop_rgba(k, 0.5, 0.9, 0.6, 1, 0.5);
-    cairo_pattern_add_color_stop_rgba(k, 1, 0.8, 0.5, 1, 0);
+    cairo_pattern_add_color_stop_rgba(k, 0, 1, 0.3, 1, 0);
+    cairo_pattern_add_color_stop_rgba(k, 0.5, 1, 0.45, 1, 0.85);
+    cairo_pattern_add_color_stop_rgba(k, 1, 1, 0.3, 1, 0);
     cairo_rectangle(cr, 0, y, 6, 10);
     cairo_set_source(cr, k);
     cairo_fill(cr);

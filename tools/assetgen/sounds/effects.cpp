@@ -121,7 +121,7 @@ Buffer WarningAlarm(double seconds) {
     return s * env;
   });
   // A steady square tone is loud for its peak; it sits under the action.
-  Normalize(b, -8.0);
+  Normalize(b, -10.0);
   return b;
 }
 
@@ -246,7 +246,7 @@ Buffer MenuBeep(double seconds) {
     double s = a.Next(1320.0) * 0.7 + lp.Low(b.Next(660.0), 2000.0) * 0.3;
     return s * AttackDecay(t, 0.002, 0.035);
   });
-  return Finish(dry, 0.12, 0.35, 0.4, 0.1, -4.0);
+  return Finish(dry, 0.12, 0.35, 0.4, 0.1, -2.0);
 }
 
 Buffer GridClick(double seconds) {

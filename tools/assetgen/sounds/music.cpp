@@ -131,11 +131,13 @@ void Check(const Song& s) {
   if (int(s.chords.size()) != s.bars) throw std::runtime_error("chord list of the wrong length");
 }
 
-// Heroic A minor, steady four-on-the-floor.
+// Heroic A minor at 129 bpm, steady four-on-the-floor, a wide detuned saw
+// lead. Every theme starts on its groove: the game restarts the theme at
+// each wave, so the opening bars are the part players hear most.
 Song Theme1() {
   Song s = Base(46.22, 24, 1.5, false, 101);
   s.chords = Split(
-      "Am F C G  Am F C G  Am F C G  F G Em Am  F G Em Am  Am F G Am");
+      "Am F C G  Am F C G  F G Em Am  F G Em Am  Am F C G  Am F G Am");
   s.melody = {
       {'a', "a4:3 c5:3 e5:2 d5:4 c5:2 b4:2"}, {'b', "a4:4 r:2 f4:2 a4:2 c5:2 d5:2 e5:2"},
       {'c', "e5:3 g5:3 e5:2 d5:3 c5:3 d5:2"}, {'d', "b4:6 g4:2 b4:4 d5:4"},
@@ -144,22 +146,22 @@ Song Theme1() {
       {'i', "a5:12 e5:2 g5:2"},               {'j', "a5:6 b5:2 c6:4 e6:4"},
       {'k', "a5:16"},
   };
-  s.lead = "....abcdabcefghifghjabdk";
-  s.bell = "............fghifghjabdk";
-  s.drums = "iikfCFFFFFFfDBBBBBBfCFFe";
-  s.sweep = "...r.......r.......r....";
-  s.bass = "..rroooooooossssssssoooe";
+  s.lead = "abcdabcefghifghjabcdabdk";
+  s.bell = "........fghifghj....abdk";
+  s.drums = "CFFFFFFfDBBBBBBfCFFFFFFe";
+  s.sweep = ".......r.......r........";
+  s.bass = "oooooooossssssssoooooooe";
   s.arp = "aaaaaaaaaaaaaaaaaaaaaaa.";
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXX";
   Check(s);
   return s;
 }
 
-// Fast, aggressive E minor with a square lead and a 16th bass.
+// Fast, aggressive E minor at 149 bpm with a thin pulse lead and a 16th bass.
 Song Theme2() {
   Song s = Base(46.22, 28, 1.2, false, 202);
   s.chords = Split(
-      "Em C D Bm  Em C D Bm  Em C D Bm  C D Em Em Am C D D  Em C D Bm Em C D  Em");
+      "Em C D Bm  Em C D Bm  C D Em Em Am C D D  Em C D Bm Em C D Bm  Em C D Em");
   s.melody = {
       {'a', "e5:2 e5:2 g5:2 e5:2 b5:4 a5:2 g5:2"},   {'b', "e5:2 g5:2 c6:4 b5:2 g5:2 e5:4"},
       {'c', "f#5:2 a5:2 d6:4 c6:2 a5:2 f#5:2 d5:2"}, {'d', "f#5:6 d5:2 b4:4 f#5:4"},
@@ -169,13 +171,13 @@ Song Theme2() {
       {'k', "a5:4 d6:4 f#6:4 e6:4"},                 {'l', "d6:2 c6:2 a5:2 f#5:2 d5:4 r:4"},
       {'m', "e6:16"},
   };
-  s.lead = "....abcdabcdefghijklabcdabcm";
-  s.bell = "............efghijkl....abcm";
-  s.drums = "kkkfCFFFFFFfDSSSSSSfCFFFFFFe";
-  s.sweep = "...r.......r.......r........";
-  s.bass = std::string(12, 's') + std::string(8, 'o') + std::string(7, 's') + "e";
-  s.arp = "..aabbbbbbbbaaaaaaaabbbbbbb.";
-  s.pad = "....XXXXXXXXXXXXXXXXXXXXXXXX";
+  s.lead = "abcdabcdefghijklabcdabcdabcm";
+  s.bell = "........efghijkl....abcdabcm";
+  s.drums = "DSSSSSSfCFFFFFFfDSSSSSSfCSSe";
+  s.sweep = ".......r.......r.......r....";
+  s.bass = std::string(8, 's') + std::string(8, 'o') + std::string(11, 's') + "e";
+  s.arp = "bbbbbbbbaaaaaaaabbbbbbbbbbb.";
+  s.pad = "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";
   s.leadPatch.wave = Wave::Pulse25;
   s.leadPatch.voices = 2;
   s.leadPatch.detuneCents = 8;
@@ -196,10 +198,10 @@ Song Theme2() {
   return s;
 }
 
-// Slow, dark D minor in half time with a singing lead.
+// Slow, dark D minor at 108 bpm in half time with a soft singing lead.
 Song Theme3() {
   Song s = Base(46.22, 20, 2.0, false, 303);
-  s.chords = Split("Dm Bb Gm A  Dm Bb Gm A  Dm Bb Gm A  Bb C Am Dm  Bb Gm A  Dm");
+  s.chords = Split("Dm Bb Gm A  Dm Bb Gm A  Bb C Am Dm  Dm Bb Gm A  Bb Gm A Dm");
   s.melody = {
       {'a', "d5:4 f5:4 a5:6 g5:2"},  {'b', "f5:8 d5:4 bb4:4"},       {'c', "g4:4 bb4:4 d5:4 e5:4"},
       {'d', "c#5:12 e5:4"},          {'e', "a5:6 g5:2 f5:4 e5:2 d5:2"}, {'f', "d5:8 f5:4 bb5:4"},
@@ -207,17 +209,25 @@ Song Theme3() {
       {'j', "g5:4 c6:4 bb5:4 g5:4"}, {'k', "e5:4 a5:4 c6:4 e6:4"},    {'l', "d6:12 a5:4"},
       {'m', "d5:16"},
   };
-  s.lead = "....abcdefghijklbcdm";
-  s.bell = "........efghijkl....";
-  s.drums = "..hhHHHHHHHfHHHfHHHe";
-  s.sweep = "...r.......r...r....";
-  s.bass = "rrrr" + std::string(15, 'p') + "e";
-  s.arp = "aaaacccccccccccccdd.";
+  s.lead = "abcdefghijklabcdbcdm";
+  s.bell = "........ijkl....bcdm";
+  s.drums = "HHHHHHHfHHHfHHHHHHHe";
+  s.sweep = ".......r...r...r....";
+  s.bass = std::string(19, 'p') + "e";
+  s.arp = "cccccccccccccccccdd.";
   s.pad = "XXXXXXXXXXXXXXXXXXXX";
+  // A triangle that slides into each note: an ocarina more than a synth.
+  s.leadPatch.wave = Wave::Triangle;
+  s.leadPatch.voices = 1;
+  s.leadPatch.detuneCents = 0;
   s.leadPatch.vibratoCents = 30;
   s.leadPatch.vibratoHz = 5.0;
-  s.leadPatch.cutoff = 1800;
+  s.leadPatch.cutoff = 4000;
+  s.leadPatch.envAmount = 0;
+  s.leadPatch.glideFromSemis = -2;
+  s.leadPatch.glideTime = 0.06;
   s.leadPatch.amp = {0.04, 0.3, 0.8, 0.35};
+  s.leadLevel = 1.1;
   s.padPatch.cutoff = 900;
   s.arpPatch.wave = Wave::Triangle;
   s.arpLevel = 0.45;
@@ -231,11 +241,11 @@ Song Theme3() {
   return s;
 }
 
-// Bright, uplifting F sharp minor with the bell doubling the chorus.
+// Bright, uplifting F sharp minor at 139 bpm, the tune played on mallets.
 Song Theme4() {
   Song s = Base(46.22, 26, 1.2, false, 404);
   s.chords = Split(
-      "F#m D  F#m D A E F#m D A E  D E C#m F#m D E F#m F#m  F#m D A E F#m D E  F#m");
+      "F#m D A E F#m D A E  D E C#m F#m D E F#m F#m  F#m D A E F#m D A E  F#m F#m");
   s.melody = {
       {'a', "c#5:2 f#5:2 a5:2 c#6:4 b5:2 a5:2 g#5:2"}, {'b', "a5:4 f#5:4 d5:2 f#5:2 a5:4"},
       {'c', "e5:2 a5:2 c#6:4 b5:2 a5:2 e5:4"},         {'d', "g#5:6 b5:2 e6:4 d6:2 b5:2"},
@@ -245,25 +255,28 @@ Song Theme4() {
       {'k', "a5:4 c#6:4 f#6:8"},                       {'l', "e6:4 c#6:4 a5:4 g#5:4"},
       {'m', "f#5:16"},
   };
-  s.lead = "..abcdabcdefghijklabcdabdm";
-  s.bell = "..........efghijkl....abdm";
-  s.drums = "kfCFFFFFFfDBBBBBBfCFFFFFFe";
-  s.sweep = ".r.......r.......r........";
-  s.bass = "rroooooooowwwwwwwwoooooooe";
-  s.arp = "bbaaaaaaaabbbbbbbbaaaaaaa.";
+  // The bell carries the tune alone; a soft saw doubles only the chorus.
+  s.bell = "abcdabcdefghijklabcdabcdkm";
+  s.lead = "........efghijkl..........";
+  s.drums = "CFFFFFFfDBBBBBBfCFFFFFFfFe";
+  s.sweep = ".......r.......r.......r..";
+  s.bass = "oooooooowwwwwwwwoooooooooe";
+  s.arp = "aaaaaaaabbbbbbbbaaaaaaaaa.";
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXXXX";
   s.arpPatch.wave = Wave::Pulse25;
-  s.bellLevel = 0.3;
+  s.arpLevel = 0.25;
+  s.leadLevel = 0.3;
+  s.bellLevel = 0.75;
   s.bellTranspose = 0;  // the tune already sits high
   Check(s);
   return s;
 }
 
-// Relentless C minor at full speed.
+// Relentless C minor at 160 bpm with a squelching resonant square lead.
 Song Theme5() {
   Song s = Base(46.22, 30, 1.2, false, 505);
   s.chords = Split(
-      "Cm Cm Ab Bb  Cm Ab Eb Bb Cm Ab Eb Bb  Ab Bb Cm Cm Fm Ab G G  Ab Ab Bb Bb  Cm Ab Eb Bb G  Cm");
+      "Cm Ab Eb Bb Cm Ab Eb Bb  Ab Bb Cm Cm Fm Ab G G  Ab Ab Bb Bb  Cm Ab Eb Bb Cm Ab Eb Bb G Cm");
   s.melody = {
       {'a', "c5:2 eb5:2 g5:2 c6:2 bb5:2 g5:2 eb5:2 g5:2"}, {'b', "ab5:4 g5:2 f5:2 eb5:4 c5:4"},
       {'c', "bb4:2 eb5:2 g5:2 bb5:4 ab5:2 g5:2 f5:2"},     {'d', "f5:6 d5:2 bb4:4 d5:4"},
@@ -275,17 +288,21 @@ Song Theme5() {
       {'p', "d6:4 f6:4 bb6:8"},                            {'q', "f6:4 d6:4 bb5:8"},
       {'m', "c6:16"},
   };
-  s.lead = "....abcdabcdefghijkl....abcdlm";
-  s.bell = "............efghijklnopq..cdlm";
-  s.drums = "kkkfCSSSSSSfDSSSSSSfhhhfCSSSSe";
-  s.sweep = "...r.......r...........r......";
-  s.bass = "ssss" + std::string(8, 'g') + std::string(8, 's') + "rrrr" + "ggggg" + "e";
-  s.arp = "aaaabbbbbbbbaaaaaaaaccccbbbbb.";
+  s.lead = "abcdabcdefghijkl....abcdabcdlm";
+  s.bell = "........efghijklnopq......cdlm";
+  s.drums = "CSSSSSSfDSSSSSSfhhhfCSSSSSSSSe";
+  s.sweep = ".......r.......r...r..........";
+  s.bass = std::string(8, 'g') + std::string(8, 's') + "rrrr" + std::string(9, 'g') + "e";
+  s.arp = "bbbbbbbbaaaaaaaaccccbbbbbbbbb.";
   s.pad = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
   s.leadPatch.wave = Wave::Square;
   s.leadPatch.voices = 2;
   s.leadPatch.detuneCents = 10;
-  s.leadPatch.cutoff = 3000;
+  s.leadPatch.cutoff = 700;
+  s.leadPatch.envAmount = 5000;
+  s.leadPatch.filterDecay = 0.12;
+  s.leadPatch.resonance = 2.6;
+  s.leadPatch.vibratoCents = 8;
   s.leadLevel = 0.6;
   s.bassPatch.cutoff = 350;
   s.echoSteps = 3;

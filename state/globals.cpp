@@ -1,4 +1,4 @@
-#include "main/globals.h"
+#include "state/globals.h"
 
 int TeclaUp = DEFAULT_UP;
 int TeclaDown = DEFAULT_DOWN;

@@ -1,5 +1,6 @@
-// Cost of one audio callback buffer (1024 stereo frames) with many channels
-// playing: the mixer runs on the audio thread under the channel lock.
+// Cost of the mixer, which runs on the audio thread under the channel lock:
+// one second of audio (44100 stereo frames, in 1024-frame callback buffers)
+// with many voices playing, and a single callback buffer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include "platform/platform.h"
 
 namespace {
+
+constexpr int kBuffer = 1024;
 
 TSound Tone(int rate, bool loop) {
   auto s = std::make_shared<Sound>();
@@ -18,24 +21,42 @@ TSound Tone(int rate, bool loop) {
   return s;
 }
 
-void BM_MixBuffer(benchmark::State& state) {
-  const int channels = int(state.range(0));
-  const int rate = int(state.range(1));  // a rate other than the device's needs resampling
+// `voices` looping tones, loud enough together that the mix needs limiting.
+std::vector<TChannel> Voices(int voices, int rate) {
   TSound sound = Tone(rate, true);
   std::vector<TChannel> playing;
-  for (int i = 0; i < channels; ++i) {
+  for (int i = 0; i < voices; ++i) {
     playing.push_back(PlaySound(sound));
     SetChannelVolume(playing.back(), 0.7);
   }
-  std::vector<int16_t> out(1024 * 2);
+  return playing;
+}
+
+void BM_MixBuffer(benchmark::State& state) {
+  const int rate = int(state.range(1));  // a rate other than the device's needs resampling
+  auto playing = Voices(int(state.range(0)), rate);
+  std::vector<int16_t> out(kBuffer * 2);
   for (auto _ : state) {
-    audio_internal::Mix(out.data(), 1024, 2);
+    audio_internal::Mix(out.data(), kBuffer, 2);
     benchmark::DoNotOptimize(out.data());
   }
-  state.SetLabel(std::to_string(channels) + " channels at " + std::to_string(rate) + " Hz");
+  state.SetLabel(std::to_string(state.range(0)) + " voices at " + std::to_string(rate) + " Hz");
 }
-BENCHMARK(BM_MixBuffer)->Args({1, 44100})->Args({16, 44100})->Args({16, 22050})->Args({64, 44100});
+BENCHMARK(BM_MixBuffer)->Args({1, 44100})->Args({16, 44100})->Args({16, 22050})->Args({32, 44100});
+
+// The figure that matters: CPU time per second of audio with 32 voices.
+void BM_MixOneSecond(benchmark::State& state) {
+  auto playing = Voices(int(state.range(0)), 44100);
+  std::vector<int16_t> out(kBuffer * 2);
+  for (auto _ : state) {
+    for (int done = 0; done < 44100; done += kBuffer) audio_internal::Mix(out.data(), kBuffer, 2);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetLabel(std::to_string(state.range(0)) + " voices, one second of audio");
+}
+BENCHMARK(BM_MixOneSecond)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// No device is opened, so nothing else pulls samples while this mixes by hand.
 BENCHMARK_MAIN();

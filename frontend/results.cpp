@@ -176,5 +176,6 @@ std::string Resultados(int Puntuacion, int Eposicion) {
       frame.StartClosing(0.1f);
     frame.CheckClosed();
   }
+  StopChannel(GanadorCHannel);  // the jingle ends with the screen; a dropped one-shot would play on
   return Intable == 1 ? ConstruirCadena : std::string();
 }

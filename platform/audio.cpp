@@ -44,11 +44,18 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
+// A one-shot the game lets go of while it sounds (an enemy that leaves its
+// list in the step that plays its explosion) is heard to its end; loops,
+// paused and never-resumed channels stop here.
 Channel::~Channel() {
   if (!state) return;
   std::lock_guard<std::mutex> hold(audio_internal::Lock());
-  state->stopped = true;
-  audio_internal::StopMixing(state.get());
+  if (!state->paused && state->sound) {
+    // Generous: normally the mixer finishes it long before.
+    const double left = LengthMs(*state->sound) - PlayedMs(*state);
+    state->detachedUntil = MilliSecs() + int(std::max(0.0, left)) + 1000;
+  }
+  audio_internal::Release(state);
 }
 
 TSound LoadSound(const std::string& name, int flags) {
@@ -94,6 +101,7 @@ void ResumeChannel(const TChannel& channel) {
   if (s->stopped || !s->paused) return;
   s->paused = false;
   s->resumedAt = MilliSecs();
+  audio_internal::ForgetDetachedBefore(s->resumedAt);
   audio_internal::StartMixing(s);
 }
 

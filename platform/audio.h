@@ -23,7 +23,8 @@ class Sound {
   double Seconds() const { return sampleRate ? double(samples.size()) / sampleRate : 0.0; }
 };
 
-// Dropping the last reference to a channel stops it.
+// Dropping the last reference to a channel stops it, except a resumed
+// channel of a sound that does not loop: that one plays on to its end.
 class Channel {
  public:
   ~Channel();

@@ -48,6 +48,7 @@ class GameCore : public test_support::GameTest {
     headless::SetFlipHook([&](int) {
       headless::AdvanceClock(125 - (MilliSecs() - lastMs));
       lastMs = MilliSecs();
+      PumpMixer();
       GameScreen& g = *RunningGame;
       if (++frames == 1) {
         // Hit tests need shapes; without the art, plain ones stand in.
@@ -112,9 +113,11 @@ TEST_F(GameCore, TheFormationDropsInFromTheMiddleThenStepsDownRowByRow) {
 }
 
 TEST_F(GameCore, AShotUnderAnEnemyKillsItAndScoresHundredTimesTheLives) {
+  MixOnTheVirtualClock();
   bool fired = false;
-  int livesAtKill = -1, scoreAtKill = -1, killedColumn = 0, killedRow = 0, shotStep = 0;
+  int livesAtKill = -1, scoreAtKill = -1, killedColumn = 0, killedRow = 0, shotStep = 0, killStep = 0;
   bool shotSaved = false;
+  Playings explosion, explosionBefore;
   Play(
       [&](GameScreen& g, int steps) {
         Tola& ola = *g.oleada;
@@ -133,14 +136,19 @@ TEST_F(GameCore, AShotUnderAnEnemyKillsItAndScoresHundredTimesTheLives) {
           Shot("game_core_shot_in_flight");
           shotSaved = true;
         }
-        if (fired && ola.listaEnemigos->Count() == 39) {
+        if (killStep && steps >= killStep + 8) {  // 1 s on: the 0.71 s explosion has had its time
+          explosion = PlayingsOf(g.SndMaloPum);
+          return true;
+        }
+        if (fired && !killStep && ola.listaEnemigos->Count() == 39) {
+          killStep = steps;
+          explosionBefore = PlayingsOf(g.SndMaloPum);
           for (int c = 1; c <= 8; c++)
             for (int r = 1; r <= 5; r++)
               if (ola.formacion[c][r] == 0) killedColumn = c, killedRow = r;
           livesAtKill = ship.lives;
           scoreAtKill = ship.puntos;
           EXPECT_TRUE(g.municion->ListaDisparos->IsEmpty()) << "the shot is used up";
-          return true;
         }
         return false;
       },
@@ -151,11 +159,18 @@ TEST_F(GameCore, AShotUnderAnEnemyKillsItAndScoresHundredTimesTheLives) {
   EXPECT_EQ(killedRow, 5);
   EXPECT_EQ(livesAtKill, 3);
   EXPECT_EQ(scoreAtKill, 100 * livesAtKill);
+  // The enemy left the wave in the step that played its explosion; nothing
+  // holds its channel, and the explosion is still heard whole, once.
+  EXPECT_EQ(explosionBefore.whole + explosionBefore.cut, 0);
+  EXPECT_EQ(explosion.whole, 1);
+  EXPECT_EQ(explosion.cut, 0);
 }
 
 TEST_F(GameCore, AnEnemyBulletThatReachesTheShipCostsALifeAndShakesThePicture) {
-  int livesBefore = -1, hitFrame = -1, frame = 0;
+  MixOnTheVirtualClock();
+  int livesBefore = -1, hitFrame = -1, frame = 0, backFrame = 0;
   bool shaken = false, offsetSeen = false, backInPlay = false;
+  Playings explosion;
   Play(
       [&](GameScreen& g, int) {
         Tplayer& ship = *g.player;
@@ -169,8 +184,12 @@ TEST_F(GameCore, AnEnemyBulletThatReachesTheShipCostsALifeAndShakesThePicture) {
           Shot("game_core_ship_hit");
         }
         if (hitFrame > 0 && (g.Terremoto->Coord[0] != 0 || g.Terremoto->Coord[1] != 0)) offsetSeen = true;
-        if (hitFrame > 0 && ship.estadoPlayer == 2) {
+        if (hitFrame > 0 && ship.estadoPlayer == 2 && !backInPlay) {
           backInPlay = true;
+          backFrame = frame;
+        }
+        if (backInPlay && frame == backFrame + 2) {
+          explosion = PlayingsOf(g.SndBuenoPum);
           return true;
         }
         return false;
@@ -180,6 +199,10 @@ TEST_F(GameCore, AnEnemyBulletThatReachesTheShipCostsALifeAndShakesThePicture) {
   EXPECT_TRUE(shaken);
   EXPECT_TRUE(offsetSeen);
   EXPECT_TRUE(backInPlay);
+  // The slide-in cued a fresh channel for the next loss 875 ms into the
+  // 980 ms explosion: the explosion still ran to its end.
+  EXPECT_EQ(explosion.whole, 1);
+  EXPECT_EQ(explosion.cut, 0);
 }
 
 TEST_F(GameCore, AWaveClearedByFireMovesTheCounterOn) {

@@ -54,6 +54,7 @@ class GameExtras : public test_support::GameTest {
     headless::SetFlipHook([&](int) {
       headless::AdvanceClock(125 - (MilliSecs() - lastMs));
       lastMs = MilliSecs();
+      PumpMixer();
       GameScreen& g = *RunningGame;
       g.oleada->tiempoparadisparo = INT_MAX;  // the formation holds its fire unless a test lets it
       if (hook(g, ++frames) || frames >= maxFrames) throw headless::StopRun{};
@@ -202,10 +203,13 @@ TEST_F(GameExtras, MainMenuFromThePauseLeavesWithState1AndTheTableUntouched) {
 
 
 TEST_F(GameExtras, ABonusShipShotDownDropsACapsuleThatTheShipCollects) {
+  MixOnTheVirtualClock();
   const int launchDeadline = 12000;
   int startMs = -1, launchMs = -1, firedAt = 0, capsuleAt = 0, kind = -1, slotAfter = -99, livesAfter = -1;
-  bool pickupSoundPlays = false, capsuleShot = false;
-  std::shared_ptr<Tbonus> capsule;
+  int collectedAt = 0;
+  bool capsuleShot = false;
+  // The test keeps no reference to the saucer, the capsule or a channel.
+  Playings blast, pickup;
   Play(
       [&](GameScreen& g, int frame) {
         Tplayer& ship = *g.player;
@@ -230,21 +234,26 @@ TEST_F(GameExtras, ABonusShipShotDownDropsACapsuleThatTheShipCollects) {
             firedAt = frame;
           }
         }
-        if (!capsule && !g.DispensaBonus->ListaBonus->IsEmpty()) {
-          capsule = g.DispensaBonus->ListaBonus->First();
+        saucer.reset();
+        auto capsule = g.DispensaBonus->ListaBonus->First();
+        if (!capsuleAt && capsule) {
           capsuleAt = frame;
           kind = capsule->frame;
           EXPECT_TRUE(g.EnvioNaveT->listaNaveT->IsEmpty());
           EXPECT_FLOAT_EQ(capsule->y, 40.0f + 12.5f) << "released at y 40, one step fallen";
         }
-        if (capsule && !capsuleShot && frame == capsuleAt + 8) {
+        if (capsuleAt && !capsuleShot && frame == capsuleAt + 8) {
           Shot("extras_capsule_falling");
           capsuleShot = true;
         }
-        if (capsule && g.DispensaBonus->ListaBonus->IsEmpty()) {
+        if (capsuleAt && !collectedAt && !capsule) {
+          collectedAt = frame;
           slotAfter = ship.Slot2;
           livesAfter = ship.lives;
-          pickupSoundPlays = ChannelPlaying(capsule->canal);
+        }
+        if (collectedAt && frame == collectedAt + 8) {  // 1 s on: the 0.73 s pickup sound has had its time
+          blast = PlayingsOf(g.SndBonusPum);
+          pickup = PlayingsOf(g.SndBonusOn);
           return true;
         }
         return false;
@@ -252,13 +261,19 @@ TEST_F(GameExtras, ABonusShipShotDownDropsACapsuleThatTheShipCollects) {
       8 * 60);
   ASSERT_GT(launchMs, launchDeadline) << "no bonus ship in the first 12 s";
   ASSERT_GT(firedAt, 0);
-  ASSERT_TRUE(capsule) << "the shot brought the saucer down";
+  ASSERT_GT(capsuleAt, 0) << "the shot brought the saucer down";
+  ASSERT_GT(collectedAt, 0) << "the ship collected the capsule";
   // Three lives: never an extra life; the weapon goes to the slot.
   ASSERT_GE(kind, 0);
   ASSERT_LE(kind, 2);
   EXPECT_EQ(slotAfter, kind);
   EXPECT_EQ(livesAfter, 3);
-  EXPECT_TRUE(pickupSoundPlays);
+  // The saucer and the capsule left their lists in the steps that played
+  // their sounds; both were still heard whole, once.
+  EXPECT_EQ(blast.whole, 1);
+  EXPECT_EQ(blast.cut, 0);
+  EXPECT_EQ(pickup.whole, 1);
+  EXPECT_EQ(pickup.cut, 0);
 }
 
 TEST_F(GameExtras, TheShieldTakesABulletThatWouldHaveCostALife) {

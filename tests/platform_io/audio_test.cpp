@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <fstream>
 
 #include "platform/audio_internal.h"
+#include "platform/embedded.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -135,18 +138,6 @@ TEST_F(AudioTest, VolumeIsClampedToFullAndSilent) {
   }
 }
 
-TEST_F(AudioTest, DroppingTheLastReferenceStopsTheChannel) {
-  TChannel ch = PlaySound(sound_);
-  std::weak_ptr<Channel::State> state = ch->state;
-  ch.reset();
-  EXPECT_TRUE(state.expired());  // the mixer let go of it too
-
-  TChannel paused = CueSound(sound_);
-  state = paused->state;
-  paused.reset();
-  EXPECT_TRUE(state.expired());
-}
-
 TEST_F(AudioTest, ResetStopsEveryChannel) {
   TChannel a = PlaySound(sound_);
   TChannel b = CueSound(sound_);
@@ -177,8 +168,15 @@ class MixerTest : public testing::Test {
     s->loop = loop;
     return s;
   }
-  // `frames` frames of the mix, left channel only (both carry the same).
-  std::vector<int16_t> MixFrames(int frames) {
+  // The next `frames` frames of the plain sum, before the limiter.
+  std::vector<int32_t> MixFrames(int frames) {
+    std::vector<int32_t> sum(static_cast<size_t>(frames));
+    audio_internal::MixVoices(sum.data(), frames);
+    return sum;
+  }
+  // The next `frames` frames of the finished mix, left channel only (both
+  // carry the same).
+  std::vector<int16_t> Output(int frames) {
     std::vector<int16_t> stereo(size_t(frames) * 2);
     audio_internal::Mix(stereo.data(), frames, 2);
     std::vector<int16_t> left;
@@ -188,53 +186,234 @@ class MixerTest : public testing::Test {
     }
     return left;
   }
+  static audio_internal::EndedVoice LastEnded() {
+    auto list = audio_internal::EndedVoices();
+    return list.empty() ? audio_internal::EndedVoice{nullptr, -1, false} : list.back();
+  }
+  static std::vector<int16_t> Flat(size_t count) { return std::vector<int16_t>(count, 1); }
   int rate_ = 44100;
 };
 
-using Pcm = std::vector<int16_t>;
+using Pcm = std::vector<int32_t>;
 
-TEST_F(MixerTest, SumsChannelsWithTheirVolumeAndClips) {
-  TChannel a = PlaySound(Make(Pcm(4, 10000), rate_));
+TEST_F(MixerTest, SumsChannelsWithTheirVolume) {
+  TChannel a = PlaySound(Make({10000, 10000, 10000, 10000}, rate_));
   SetChannelVolume(a, 0.5);
   EXPECT_EQ(MixFrames(2), (Pcm{5000, 5000}));
-  TChannel b = PlaySound(Make(Pcm(4, 30000), rate_));
-  TChannel c = PlaySound(Make(Pcm(4, -30000), rate_));
+  TChannel b = PlaySound(Make({30000, 30000, 30000, 30000}, rate_));
+  TChannel c = PlaySound(Make({-30000, -30000, -30000, -30000}, rate_));
   SetChannelVolume(c, 0.0);
-  EXPECT_EQ(MixFrames(2), (Pcm{32767, 32767}));  // 5000 + 30000 clipped
+  EXPECT_EQ(MixFrames(2), (Pcm{35000, 35000}));  // kept whole for the limiter
   EXPECT_EQ(MixFrames(3), (Pcm{30000, 30000, 0}));  // a ended; b and c end after 4 samples
   EXPECT_EQ(audio_internal::MixingCount(), 0);     // ended channels are dropped
   EXPECT_TRUE(ChannelPlaying(b));                  // play state follows the clock, not the mixer
 }
 
 TEST_F(MixerTest, PausedChannelsWaitWhereTheyStopped) {
-  TChannel ch = PlaySound(Make(Pcm{100, 200, 300, 400}, rate_));
+  TChannel ch = PlaySound(Make({100, 200, 300, 400}, rate_));
   EXPECT_EQ(MixFrames(2), (Pcm{100, 200}));
   PauseChannel(ch);
   EXPECT_EQ(MixFrames(2), (Pcm{0, 0}));
   EXPECT_EQ(audio_internal::MixingCount(), 1);
   ResumeChannel(ch);
   EXPECT_EQ(MixFrames(3), (Pcm{300, 400, 0}));
-  TChannel cued = CueSound(Make(Pcm{7, 7}, rate_));  // cued channels are silent
+  TChannel cued = CueSound(Make({7, 7}, rate_));  // cued channels are silent
   EXPECT_EQ(MixFrames(1), (Pcm{0}));
 }
 
 TEST_F(MixerTest, LoopsWrapAndOtherRatesAreResampled) {
-  TChannel loop = PlaySound(Make(Pcm{1000, 2000, 3000}, rate_, true));
+  TChannel loop = PlaySound(Make({1000, 2000, 3000}, rate_, true));
   EXPECT_EQ(MixFrames(7), (Pcm{1000, 2000, 3000, 1000, 2000, 3000, 1000}));
   StopChannel(loop);
   EXPECT_EQ(MixFrames(1), (Pcm{0}));
 
-  TChannel half = PlaySound(Make(Pcm{0, 1000, 2000}, rate_ / 2));
+  TChannel half = PlaySound(Make({0, 1000, 2000}, rate_ / 2));
   EXPECT_EQ(MixFrames(7), (Pcm{0, 500, 1000, 1500, 2000, 2000, 0}));
-  TChannel twice = PlaySound(Make(Pcm{0, 1, 2, 3, 4, 5}, rate_ * 2));
+  TChannel twice = PlaySound(Make({0, 1, 2, 3, 4, 5}, rate_ * 2));
   EXPECT_EQ(MixFrames(4), (Pcm{0, 2, 4, 0}));
 }
 
-TEST_F(MixerTest, DroppedChannelsFallSilentAtOnce) {
-  TChannel ch = PlaySound(Make(Pcm(100, 1234), rate_));
-  EXPECT_EQ(MixFrames(1), (Pcm{1234}));
-  ch.reset();
-  EXPECT_EQ(MixFrames(1), (Pcm{0}));
+// What dropping the last reference does, by what the channel was doing.
+TEST_F(MixerTest, ADroppedOneShotPlaysToItsEndAndEverythingElseStops) {
+  struct Case {
+    const char* what;
+    bool loop, resume, pause, stop;
+    Pcm heardAfterDrop;  // the next frames
+  };
+  const Case cases[] = {
+      {"resumed one-shot", false, true, false, false, {3, 4, 5, 6, 0}},
+      {"resumed loop", true, true, false, false, {0, 0, 0}},
+      {"never resumed", false, false, false, false, {0, 0, 0}},
+      {"paused one-shot", false, true, true, false, {0, 0, 0}},
+      {"stopped one-shot", false, true, false, true, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSound sound = Make({1, 2, 3, 4, 5, 6}, rate_, c.loop);
+    TChannel ch = CueSound(sound);
+    TChannel other = ch;  // a second holder, dropped first: the channel goes on
+    if (c.resume) ResumeChannel(ch);
+    EXPECT_EQ(MixFrames(2), c.resume ? (Pcm{1, 2}) : (Pcm{0, 0}));
+    other.reset();
+    if (c.pause) PauseChannel(ch);
+    if (c.stop) StopChannel(ch);
+    std::weak_ptr<Channel::State> state = ch->state;
+    ch.reset();
+    EXPECT_EQ(MixFrames(int(c.heardAfterDrop.size())), c.heardAfterDrop);
+    EXPECT_TRUE(state.expired()) << "nothing keeps it once silent";
+    EXPECT_EQ(audio_internal::MixingCount() + audio_internal::DetachedCount(), 0);
+    if (c.resume) {
+      const auto last = LastEnded();
+      EXPECT_EQ(last.sound, sound.get());
+      EXPECT_EQ(last.toTheEnd, c.heardAfterDrop.front() != 0);
+      EXPECT_EQ(last.frames, last.toTheEnd ? audio_internal::FramesOf(*sound) : 2);
+    }
+  }
+}
+
+TEST_F(MixerTest, VoicesAreCappedAndTheOldestDetachedOneShotGivesWayFirst) {
+  TChannel music = PlaySound(Make(Flat(1000), rate_, true));
+  TChannel held = PlaySound(Make(Flat(1000), rate_));
+  TChannel pausedLoop = PlaySound(Make({5, 5}, rate_, true));
+  PauseChannel(pausedLoop);
+  std::vector<TSound> shots;
+  for (int i = 0; i < 500; ++i) {  // a long game's explosions, none mixed out yet
+    shots.push_back(Make(Flat(1000), rate_));
+    PlaySound(shots.back());  // resumed and dropped at once
+    ASSERT_LE(audio_internal::MixingCount() + audio_internal::DetachedCount(), audio_internal::kMaxVoices);
+  }
+  EXPECT_EQ(audio_internal::MixingCount(), 3);  // the loops and the held one-shot stay
+  EXPECT_EQ(audio_internal::DetachedCount(), audio_internal::kMaxVoices - 3);
+  const auto last = LastEnded();
+  EXPECT_EQ(last.sound, shots[size_t(500 - audio_internal::kMaxVoices + 2)].get()) << "the oldest detached went";
+  EXPECT_FALSE(last.toTheEnd);
+  // The detached ones still run to their end, then nothing is left of them.
+  MixFrames(1001);  // one past the end: the mixer sees they ended
+  EXPECT_EQ(audio_internal::DetachedCount(), 0);
+  EXPECT_EQ(audio_internal::MixingCount(), 2);  // the playing loop and the paused one
+  EXPECT_TRUE(LastEnded().toTheEnd);
+}
+
+TEST_F(MixerTest, UnmixedDetachedOneShotsAreForgottenWhenTheirTimeIsUp) {
+  PlaySound(Make(Flat(size_t(rate_ / 2)), rate_));  // half a second, dropped at once
+  EXPECT_EQ(audio_internal::DetachedCount(), 1);
+  headless::AdvanceClock(1000);
+  TChannel next = PlaySound(Make({1}, rate_));
+  EXPECT_EQ(audio_internal::DetachedCount(), 1) << "given time beyond its length";
+  headless::AdvanceClock(600);
+  TChannel last = PlaySound(Make({1}, rate_));
+  EXPECT_EQ(audio_internal::DetachedCount(), 0);
+}
+
+// Quiet mixes pass exactly, only delayed; loud ones stay under the ceiling
+// without jumps; the gain comes all the way back once the peak has passed.
+TEST_F(MixerTest, TheLimiterLeavesQuietMixesAloneAndHoldsLoudOnesUnderTheCeiling) {
+  const int delay = audio_internal::LimiterLookahead();
+  EXPECT_GE(delay, rate_ * 2 / 1000);  // a few ms
+  EXPECT_LE(delay, rate_ * 5 / 1000);
+  std::vector<int16_t> tone(static_cast<size_t>(rate_));
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = int16_t(std::lround(20000 * std::sin(double(i) * 0.07)));
+  TChannel quiet = PlaySound(Make(tone, rate_, true));
+  int mixed = 0;
+  auto heard = Output(rate_ / 2);
+  for (int i = 0; i < rate_ / 2; ++i) ASSERT_EQ(heard[size_t(i)], i < delay ? 0 : tone[size_t(i - delay)]) << i;
+  mixed += rate_ / 2;
+
+  // About three times too loud for a quarter of a second.
+  TChannel loud = PlaySound(Make(tone, rate_, true));
+  TChannel louder = PlaySound(Make(tone, rate_, true));
+  heard = Output(rate_ / 4);
+  mixed += rate_ / 4;
+  int peak = 0, biggestStep = 0;
+  for (size_t i = 0; i < heard.size(); ++i) {
+    peak = std::max(peak, std::abs(int(heard[i])));
+    if (i) biggestStep = std::max(biggestStep, std::abs(heard[i] - heard[i - 1]));
+  }
+  EXPECT_LE(peak, audio_internal::kLimiterCeiling);
+  EXPECT_GT(peak, audio_internal::kLimiterCeiling * 9 / 10) << "turned down no more than needed";
+  EXPECT_LT(biggestStep, 3 * 1400 + 200) << "no jump beyond the tones' own slope";
+  StopChannel(loud);
+  StopChannel(louder);
+  Output(rate_);  // the release: ~100 ms, then exactly unity again
+  mixed += rate_;
+  heard = Output(1000);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(heard[size_t(i)], tone[size_t((mixed + i - delay) % rate_)]) << i;
+}
+
+// The game's own sounds at the default volumes (music 1, effects 0.84):
+// music at its loudest with a burst of explosions, shots, a pickup and the
+// bonus ship never reaches full scale, and each sound alone keeps its level.
+TEST_F(MixerTest, TheBusiestGameMixStaysUnderFullScaleAndALoneSoundKeepsItsLevel) {
+  RegisterAllEmbeddedFiles();
+  struct Voice {
+    const char* name;
+    float volume;
+    int startMs, repeats, everyMs;
+  };
+  const Voice burst[] = {
+      {"bso\\tema1.ogg", 1.0f, 0, 1, 0},          {"sounds\\malopum.ogg", 0.84f, 0, 10, 25},
+      {"sounds\\laser.ogg", 0.84f, 10, 6, 60},    {"sounds\\vertical.ogg", 0.84f, 40, 1, 0},
+      {"sounds\\pumbonus.ogg", 0.84f, 5, 1, 0},   {"sounds\\bonuson.ogg", 0.84f, 15, 1, 0},
+      {"sounds\\pumbueno.ogg", 0.84f, 30, 1, 0},  {"sounds\\escudoon.ogg", 0.84f, 50, 1, 0},
+      {"sounds\\superlaser.ogg", 0.84f, 20, 1, 0},
+  };
+  std::vector<TSound> sounds;
+  for (const Voice& v : burst) {
+    sounds.push_back(LoadSound(std::string("incbin::") + v.name));
+    ASSERT_TRUE(sounds.back()) << v.name;
+  }
+  // Start the music a little before its loudest sample.
+  const auto& m = sounds[0]->samples;
+  const auto loudest = std::max_element(m.begin(), m.end(), [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
+  const double musicFrom = std::max(0.0, double(loudest - m.begin()) - 0.05 * sounds[0]->sampleRate);
+  auto start = [&](size_t i) {
+    TChannel ch = CueSound(sounds[i]);
+    ch->state->position = i == 0 ? musicFrom : 0.0;
+    SetChannelVolume(ch, burst[i].volume);
+    ResumeChannel(ch);  // dropped at once, as the game's owners do
+  };
+  // Runs the burst for two seconds in 5 ms slices; `slice` mixes one.
+  auto run = [&](const std::function<int(int frames)>& slice) {
+    const int step = rate_ / 200;
+    int peak = 0;
+    for (int ms = 0; ms < 2000; ms += 5) {
+      for (size_t i = 0; i < sounds.size(); ++i)
+        for (int k = 0; k < burst[i].repeats; ++k)
+          if (burst[i].startMs + k * burst[i].everyMs == ms) start(i);
+      peak = std::max(peak, slice(step));
+    }
+    platform_internal::StopAllChannels();
+    Output(rate_ * 2);  // and lets the limiter come back to unity
+    return peak;
+  };
+  auto sumPeak = [&](int frames) {
+    int peak = 0;
+    for (int32_t v : MixFrames(frames)) peak = std::max(peak, std::abs(v));
+    return peak;
+  };
+  auto outPeak = [&](int frames) {
+    int peak = 0;
+    for (int16_t v : Output(frames)) peak = std::max(peak, std::abs(int(v)));
+    return peak;
+  };
+  EXPECT_GT(run(sumPeak), 32767) << "unlimited, this burst would clip";
+  EXPECT_LE(run(outPeak), audio_internal::kLimiterCeiling);
+  static_assert(audio_internal::kLimiterCeiling < 32767);
+
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    SCOPED_TRACE(burst[i].name);
+    const int frames = int(std::min<int64_t>(audio_internal::FramesOf(*sounds[i]), 2 * rate_));
+    start(i);
+    const int alone = sumPeak(frames);
+    platform_internal::StopAllChannels();
+    start(i);
+    const int heard = outPeak(frames + audio_internal::LimiterLookahead());
+    platform_internal::StopAllChannels();
+    Output(rate_ * 2);
+    ASSERT_GT(alone, 1000);
+    EXPECT_GT(20 * std::log10(double(heard) / alone), -1.0);
+    EXPECT_LE(heard, alone);
+  }
 }
 
 // The whole device path: SDL's disk driver records what our callback mixes.
@@ -247,7 +426,7 @@ TEST_F(MixerTest, TheDeviceCallbackFeedsTheOutput) {
   platform_internal::InitAudio();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_TRUE(audio_internal::DeviceOpen());
-  TChannel ch = PlaySound(Make(Pcm{1000, -1000}, rate_, true));
+  TChannel ch = PlaySound(Make({1000, -1000}, rate_, true));
   SetChannelVolume(ch, 0.5);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (std::chrono::steady_clock::now() < deadline &&

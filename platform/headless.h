@@ -50,6 +50,9 @@ bool SaveScreenshot(const std::string& pngPath);
 // Score server redirect: HostIp(host) gives 127.0.0.1 and ConnectSocket to
 // port `fromPort` goes to `toPort`.
 void RedirectHost(const std::string& host, int fromPort, int toPort);
+// Every name lookup that is not redirected first waits `ms` of real time.
+void DelayNameLookups(int ms);
+// Ends redirects and lookup delays and restores the exchange time limit.
 void ClearRedirects();
 
 // Resets the platform between tests: closes the display, clears input,

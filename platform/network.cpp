@@ -1,6 +1,7 @@
-// Blocking IPv4 TCP client. Connect and every read wait at most a time-out
-// of our own, so a server that accepts but never answers cannot hang the
-// game: a read that times out ends the stream (later lines read as empty).
+// Blocking IPv4 TCP client. Every wait of an exchange - name lookup,
+// connect, writes, reads - ends at the socket's one deadline, so a server
+// that answers slowly, never, or without end cannot hang the game; what a
+// server sends is read in bounded pieces, so it cannot fill the memory.
 #include "platform/network.h"
 
 #include <arpa/inet.h>
@@ -9,132 +10,46 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "platform/net_redirect.h"
 
 namespace {
 
-int connectTimeoutMs = 10000;
-int readTimeoutMs = 10000;
+using Clock = std::chrono::steady_clock;
+
+int exchangeTimeLimitMs = kExchangeTimeLimitMs;
 constexpr unsigned LOOPBACK = 0x7F000001u;
 
-}  // namespace
-
-class Socket {
- public:
-  explicit Socket(int fd) : fd(fd) {}
-  ~Socket() { Close(); }
-  void Close() {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
-  int fd;
-  bool connected = false;
-};
-
-namespace {
-
-class SocketStream : public Stream {
- public:
-  SocketStream(TSocket socket, bool autoClose) : socket_(std::move(socket)), autoClose_(autoClose) {}
-  ~SocketStream() override { Close(); }
-
-  int Read(void* buffer, int count) override {
-    if (count <= 0) return 0;
-    if (start_ == end_ && !Fill(readTimeoutMs)) return 0;
-    const int n = std::min(count, end_ - start_);
-    std::memcpy(buffer, buffer_ + start_, size_t(n));
-    start_ += n;
-    return n;
-  }
-
-  int Write(const void* data, int count) override {
-    if (count <= 0 || !Alive()) return 0;
-    const char* bytes = static_cast<const char*>(data);
-    int done = 0;
-    while (done < count) {
-      const ssize_t n = send(socket_->fd, bytes + done, size_t(count - done), MSG_NOSIGNAL);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        ended_ = true;
-        break;
-      }
-      done += int(n);
-    }
-    return done;
-  }
-
-  // True when nothing is buffered and the peer has closed (or the stream
-  // ended by a time-out or an error); a live, quiet connection is not at
-  // its end.
-  bool Eof() override {
-    if (start_ < end_) return false;
-    if (ended_ || !Alive()) return true;
-    Fill(0);
-    return start_ == end_ && ended_;
-  }
-
-  void Close() override {
-    if (autoClose_ && socket_) socket_->Close();
-    socket_.reset();
-    ended_ = true;
-  }
-
- private:
-  bool Alive() const { return socket_ && socket_->fd >= 0; }
-
-  // Waits up to `waitMs` for bytes; false when none came. A time-out with
-  // waitMs > 0, a closed peer or an error ends the stream.
-  bool Fill(int waitMs) {
-    if (ended_ || !Alive()) return false;
-    pollfd p{socket_->fd, POLLIN, 0};
-    int ready;
-    while ((ready = poll(&p, 1, waitMs)) < 0 && errno == EINTR) {
-    }
-    if (ready == 0) {
-      if (waitMs > 0) ended_ = true;
-      return false;
-    }
-    if (ready < 0) {
-      ended_ = true;
-      return false;
-    }
-    ssize_t n;
-    while ((n = recv(socket_->fd, buffer_, sizeof buffer_, 0)) < 0 && errno == EINTR) {
-    }
-    if (n <= 0) {
-      ended_ = true;
-      return false;
-    }
-    start_ = 0;
-    end_ = int(n);
-    return true;
-  }
-
-  TSocket socket_;
-  bool autoClose_;
-  bool ended_ = false;
-  char buffer_[4096];
-  int start_ = 0, end_ = 0;
-};
-
-}  // namespace
-
-TSocket CreateTCPSocket() {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return nullptr;
-  return std::make_shared<Socket>(fd);
+int MsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left <= 0 ? 0 : int(std::min<long long>(left, INT_MAX));
 }
 
-unsigned HostIp(const std::string& host, int index) {
-  if (index != 0 || host.empty()) return 0;
-  if (net_redirect::HostRedirected(host)) return LOOPBACK;
+// Waits for `events` on fd until the deadline: 1 ready, 0 out of time, -1 error.
+int PollUntil(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    const int waitMs = MsUntil(deadline);
+    if (waitMs == 0) return 0;
+    pollfd p{fd, events, 0};
+    const int ready = poll(&p, 1, waitMs);
+    if (ready > 0) return 1;
+    if (ready < 0 && errno != EINTR) return -1;
+  }
+}
+
+unsigned LookUp(const std::string& host) {
+  net_redirect::WaitLookupDelay();
   addrinfo hints{};
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_STREAM;
@@ -150,6 +65,226 @@ unsigned HostIp(const std::string& host, int index) {
   return address;
 }
 
+// getaddrinfo cannot be interrupted, so lookups run on one worker thread
+// that the caller stops waiting for at its deadline. The worker is reused:
+// a lookup still stuck on a silent name server only delays the next one,
+// and the answer of an abandoned lookup is dropped.
+class Resolver {
+ public:
+  unsigned Resolve(const std::string& host, int waitMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    auto job = std::make_shared<Job>();
+    job->host = host;
+    std::unique_lock<std::mutex> hold(lock_);
+    if (!started_) {
+      // Detached and never joined: leaving the program must not wait for a
+      // stuck lookup. The resolver itself is never destroyed, so the thread
+      // cannot outlive what it uses.
+      std::thread([this] { Run(); }).detach();
+      started_ = true;
+    }
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [](const auto& j) { return j->abandoned; }),
+                 queue_.end());
+    queue_.push_back(job);
+    wake_.notify_one();
+    if (!done_.wait_until(hold, deadline, [&] { return job->done; })) {
+      job->abandoned = true;
+      return 0;
+    }
+    return job->address;
+  }
+
+ private:
+  struct Job {
+    std::string host;
+    bool done = false, abandoned = false;
+    unsigned address = 0;
+  };
+
+  void Run() {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+      wake_.wait(hold, [&] { return !queue_.empty(); });
+      std::shared_ptr<Job> job = queue_.front();
+      queue_.pop_front();
+      if (job->abandoned) continue;
+      hold.unlock();
+      const unsigned address = LookUp(job->host);
+      hold.lock();
+      job->address = address;
+      job->done = true;
+      done_.notify_all();
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable wake_, done_;
+  std::deque<std::shared_ptr<Job>> queue_;
+  bool started_ = false;
+};
+
+Resolver& TheResolver() {
+  static Resolver* resolver = new Resolver;
+  return *resolver;
+}
+
+}  // namespace
+
+class Socket {
+ public:
+  Socket(int fd, Clock::time_point deadline) : fd(fd), deadline(deadline) {}
+  ~Socket() { Close(); }
+  void Close() {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  int fd;
+  bool connected = false;
+  const Clock::time_point deadline;
+};
+
+namespace {
+
+// Hands out whole lines only: each is put together in `line_` (its first
+// kMaxNetLineBytes bytes and its end byte) before the first byte is read.
+class SocketStream : public Stream {
+ public:
+  SocketStream(TSocket socket, bool autoClose) : socket_(std::move(socket)), autoClose_(autoClose) {}
+  ~SocketStream() override { Close(); }
+
+  int Read(void* buffer, int count) override {
+    if (count <= 0) return 0;
+    if (lineStart_ == line_.size() && !NextLine()) return 0;
+    const int n = std::min(count, int(line_.size() - lineStart_));
+    std::memcpy(buffer, line_.data() + lineStart_, size_t(n));
+    lineStart_ += size_t(n);
+    return n;
+  }
+
+  int Write(const void* data, int count) override {
+    if (count <= 0 || ended_ || !Alive()) return 0;
+    const char* bytes = static_cast<const char*>(data);
+    int done = 0;
+    while (done < count) {
+      const ssize_t n = send(socket_->fd, bytes + done, size_t(count - done), MSG_NOSIGNAL);
+      if (n > 0) {
+        done += int(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Wait(POLLOUT)) continue;
+      ended_ = true;
+      break;
+    }
+    return done;
+  }
+
+  // True when nothing is left to read and the peer has closed (or the
+  // stream ended by the deadline, its limit or an error); a live, quiet
+  // connection is not at its end.
+  bool Eof() override {
+    if (lineStart_ < line_.size()) return false;
+    if (limit_ == 0) return true;
+    if (rawStart_ < rawEnd_) return false;
+    if (ended_ || !Alive()) return true;
+    pollfd p{socket_->fd, POLLIN, 0};
+    if (poll(&p, 1, 0) == 1) Fill(false);
+    return rawStart_ == rawEnd_ && ended_;
+  }
+
+  void Close() override {
+    if (autoClose_ && socket_) socket_->Close();
+    socket_.reset();
+    ended_ = true;
+  }
+
+  void Limit(long bytes) { limit_ = std::max(0L, bytes); }
+
+ private:
+  bool Alive() const { return socket_ && socket_->fd >= 0; }
+
+  // Waits for the socket until the deadline; passing it ends the stream.
+  bool Wait(short events) {
+    const int ready = PollUntil(socket_->fd, events, socket_->deadline);
+    if (ready == 0) timedOut_ = true;
+    return ready == 1;
+  }
+
+  // Puts the next line together; false when the reply has ended without
+  // one. At the end an unfinished line counts as a line, unless time ran out.
+  bool NextLine() {
+    line_.clear();
+    lineStart_ = 0;
+    for (;;) {
+      if (limit_ == 0) break;
+      if (rawStart_ == rawEnd_ && (ended_ || !Alive() || !Fill(true))) {
+        ended_ = true;
+        break;
+      }
+      const char c = raw_[rawStart_++];
+      if (limit_ > 0) --limit_;
+      if (c == '\n' || c == '\0') {
+        line_ += c;
+        return true;
+      }
+      if (line_.size() < size_t(kMaxNetLineBytes)) line_ += c;
+    }
+    if (timedOut_) line_.clear();
+    return !line_.empty();
+  }
+
+  // Reads what has arrived, first waiting for it when asked; a closed peer,
+  // an error or the deadline ends the stream.
+  bool Fill(bool wait) {
+    ssize_t n;
+    do {
+      if (wait && !Wait(POLLIN)) {
+        ended_ = true;
+        return false;
+      }
+      while ((n = recv(socket_->fd, raw_, sizeof raw_, 0)) < 0 && errno == EINTR) {
+      }
+    } while (wait && n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+    if (n <= 0) {
+      ended_ = true;
+      return false;
+    }
+    rawStart_ = 0;
+    rawEnd_ = int(n);
+    return true;
+  }
+
+  TSocket socket_;
+  bool autoClose_;
+  bool ended_ = false, timedOut_ = false;
+  long limit_ = -1;  // bytes the reply may still have; -1 without limit
+  char raw_[4096];
+  int rawStart_ = 0, rawEnd_ = 0;
+  std::string line_;
+  size_t lineStart_ = 0;
+};
+
+}  // namespace
+
+void SetExchangeTimeLimit(int ms) { exchangeTimeLimitMs = std::max(1, ms); }
+
+TSocket CreateTCPSocket() {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return nullptr;
+  return std::make_shared<Socket>(fd, Clock::now() + std::chrono::milliseconds(exchangeTimeLimitMs));
+}
+
+int SocketTimeLeft(const TSocket& socket) { return socket ? MsUntil(socket->deadline) : 0; }
+
+unsigned HostIp(const std::string& host, int index, int waitMs) {
+  if (index != 0 || host.empty()) return 0;
+  if (net_redirect::HostRedirected(host)) return LOOPBACK;
+  if (waitMs < 0) waitMs = exchangeTimeLimitMs;
+  if (waitMs == 0) return 0;
+  return TheResolver().Resolve(host, waitMs);
+}
+
 int ConnectSocket(const TSocket& socket, unsigned address, int port) {
   if (!socket || socket->fd < 0 || socket->connected || address == 0 || port <= 0 || port > 65535) return 0;
   if (address == LOOPBACK) port = net_redirect::RedirectedPort(port);
@@ -158,25 +293,15 @@ int ConnectSocket(const TSocket& socket, unsigned address, int port) {
   to.sin_port = htons(uint16_t(port));
   to.sin_addr.s_addr = htonl(address);
 
-  // Non-blocking connect so we can give up after our own time-out.
+  // The socket is non-blocking: the connect is waited for until the deadline.
   const int fd = socket->fd;
-  const int flags = fcntl(fd, F_GETFL, 0);
-  fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   int result = connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
-  if (result != 0 && errno == EINPROGRESS) {
-    pollfd p{fd, POLLOUT, 0};
-    int ready;
-    while ((ready = poll(&p, 1, connectTimeoutMs)) < 0 && errno == EINTR) {
-    }
+  if (result != 0 && errno == EINPROGRESS && PollUntil(fd, POLLOUT, socket->deadline) == 1) {
     int error = 0;
     socklen_t length = sizeof error;
-    if (ready == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) result = 0;
+    if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) result = 0;
   }
-  fcntl(fd, F_SETFL, flags);
   if (result != 0) return 0;
-  // Writes must not block forever either.
-  timeval limit{readTimeoutMs / 1000, (readTimeoutMs % 1000) * 1000};
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   socket->connected = true;
   return 1;
 }
@@ -190,7 +315,6 @@ TStream CreateSocketStream(const TSocket& socket, int autoClose) {
   return std::make_shared<SocketStream>(socket, autoClose != 0);
 }
 
-void SetSocketTimeouts(int connectMs, int readMs) {
-  connectTimeoutMs = std::max(1, connectMs);
-  readTimeoutMs = std::max(1, readMs);
+void LimitSocketStream(const TStream& stream, long bytes) {
+  if (auto* s = dynamic_cast<SocketStream*>(stream.get())) s->Limit(bytes);
 }

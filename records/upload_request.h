@@ -11,7 +11,10 @@
 // GET query (porg METHOD_GET) or a form body (METHOD_POST); any other kind
 // sends nothing. Skips the reply's status and header lines and returns the
 // stream at the first body line, or null when no connection could be made.
-// A key without a value at the end of `data` is not sent.
+// A key without a value at the end of `data` is not sent; control bytes are
+// never sent. The whole exchange ends by the socket's deadline (what is not
+// read by then reads as empty); the body ends after its Content-Length, and
+// a reply may have at most 100 head lines and 64 KiB of body.
 TStream SendPoGdata(const std::string& host, const std::string& path, int port, int porg,
                     const std::vector<std::string>& data);
 // Removes & % ' " and turns blanks into underscores.

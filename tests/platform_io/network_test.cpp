@@ -7,13 +7,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/score_server.h"
 
+using test_support::Peer;
 using test_support::ScoreServer;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -21,11 +25,8 @@ constexpr unsigned LOOPBACK = 0x7F000001u;
 
 class NetworkTest : public testing::Test {
  protected:
-  void SetUp() override { SetSocketTimeouts(2000, 2000); }
-  void TearDown() override {
-    SetSocketTimeouts(10000, 10000);
-    headless::ClearRedirects();
-  }
+  void SetUp() override { SetExchangeTimeLimit(2000); }
+  void TearDown() override { headless::ClearRedirects(); }  // the time limit too
 
   static TStream Connect(int port) {
     TSocket socket = CreateTCPSocket();
@@ -94,7 +95,7 @@ TEST_F(NetworkTest, HostIpGivesTheFirstIpv4Address) {
 }
 
 TEST_F(NetworkTest, ASilentServerTimesOutIntoEmptyLines) {
-  SetSocketTimeouts(2000, 150);
+  SetExchangeTimeLimit(150);
   ScoreServer server("", ScoreServer::Mode::Silent);
   TStream s = Connect(server.Port());
   ASSERT_TRUE(s);
@@ -152,7 +153,7 @@ TEST_F(NetworkTest, ConnectGivesUpAfterItsTimeOut) {
     connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at);
     fillers.push_back(fd);
   }
-  SetSocketTimeouts(200, 200);
+  SetExchangeTimeLimit(200);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ConnectSocket(CreateTCPSocket(), LOOPBACK, ntohs(at.sin_port)), 0);
   const auto waited = std::chrono::steady_clock::now() - start;
@@ -160,6 +161,75 @@ TEST_F(NetworkTest, ConnectGivesUpAfterItsTimeOut) {
   EXPECT_LT(waited, std::chrono::seconds(2));
   for (int fd : fillers) close(fd);
   close(listener);
+}
+
+TEST_F(NetworkTest, OneDeadlineEndsAnExchangeThatKeepsTrickling) {
+  // Every read gets its bytes quickly, so only a deadline for the whole
+  // exchange ends it; a line cut short by the deadline is not handed out.
+  SetExchangeTimeLimit(400);
+  ScoreServer server([](Peer& p) {
+    while (p.Send("1\r\n") && p.Pause(40) && p.Send("2") && p.Pause(40)) {
+    }
+  });
+  const auto start = Clock::now();
+  TStream s = Connect(server.Port());
+  ASSERT_TRUE(s);
+  std::vector<std::string> lines;
+  while (!Eof(s) && lines.size() < 1000) lines.push_back(ReadLine(s));
+  const auto waited = Clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(350));
+  EXPECT_LT(waited, std::chrono::milliseconds(1400));
+  ASSERT_GE(lines.size(), 2u);
+  for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], i == 0 ? "1" : "21") << i;
+  EXPECT_EQ(lines.back(), "");  // "2" or "21" of the last line never arrived whole
+  EXPECT_EQ(ReadLine(s), "");
+}
+
+TEST_F(NetworkTest, LongLinesKeepTheirStartAndLimitedRepliesEndOnTime) {
+  const std::string a(10000, 'a'), z(5000, 'z');
+  ScoreServer server([&](Peer& p) {
+    if (p.Send(a + "\r\nnext\r\n" + z + "\n12" + "3\r\nafter the limit\r\n"))
+      while (p.Pause(20)) {  // open and quiet: only the limit ends the reply
+      }
+  });
+  TStream s = Connect(server.Port());
+  ASSERT_TRUE(s);
+  EXPECT_EQ(ReadLine(s), std::string(kMaxNetLineBytes, 'a'));  // CR and all after the cap skipped
+  EXPECT_EQ(ReadLine(s), "next");
+  // The skipped bytes count towards the limit; the limit ends a line as the
+  // end of the stream does.
+  LimitSocketStream(s, long(z.size()) + 1 + 2);
+  const auto start = Clock::now();
+  EXPECT_EQ(ReadLine(s), std::string(kMaxNetLineBytes, 'z'));
+  EXPECT_EQ(ReadLine(s), "12");
+  EXPECT_TRUE(Eof(s));
+  EXPECT_EQ(ReadLine(s), "");
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+  LimitSocketStream(nullptr, 1);  // not a socket stream: nothing happens
+}
+
+int Threads() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
+TEST_F(NetworkTest, ANameLookupIsAbandonedAtItsDeadlineAndItsThreadReused) {
+  ASSERT_EQ(HostIp("localhost", 0, 5000), LOOPBACK);  // starts the lookup thread
+  const int threads = Threads();
+  headless::DelayNameLookups(5000);  // a name server that does not answer
+  for (int i = 0; i < 5; ++i) {
+    const auto start = Clock::now();
+    EXPECT_EQ(HostIp("localhost", 0, 150), 0u);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
+  }
+  EXPECT_EQ(HostIp("localhost", 0, 0), 0u);  // no time left: no lookup
+  EXPECT_EQ(Threads(), threads);
+  // The lookups still held give their late answers to nobody; the next one
+  // is answered on the same thread.
+  headless::DelayNameLookups(0);
+  EXPECT_EQ(HostIp("localhost", 0, 5000), LOOPBACK);
+  EXPECT_EQ(Threads(), threads);
 }
 
 }  // namespace

@@ -76,6 +76,26 @@ TEST_F(UploadTest, GetPutsThePairsInTheQueryAfterAnAmpersand) {
   EXPECT_EQ(server.Request(0), std::string("GET /p?&k=v&a_b=cd HTTP/1.0\r\nHOST: ") + kHost + "\r\n\r\n");
 }
 
+TEST_F(UploadTest, ControlBytesNeverReachTheServer) {
+  // Neither a value nor the path can end a line early or add a header.
+  ScoreServer server;
+  Route(server);
+  TStream reply = SendPoGdata(kHost, "/decode.php\r\nX-Path: 1", 80, METHOD_POST,
+                              {"juego", "quorvexsiege", "cadena", "A\r\nX-Evil: 1\tB\x01\x1f"});
+  ASSERT_TRUE(reply);
+  reply.reset();
+  const std::string request = server.Request(0);
+  EXPECT_EQ(request.rfind("POST /decode.phpX-Path: 1 HTTP/1.0\r\n", 0), 0u) << request;
+  EXPECT_NE(request.find("Content-length: 38\r\n"), std::string::npos) << request;  // 27 + "AX-Evil:_1B"
+  EXPECT_NE(request.find("\r\n\r\njuego=quorvexsiege&cadena=AX-Evil:_1B&\r\n\r\n"), std::string::npos) << request;
+
+  ScoreServer second;
+  Route(second);
+  reply = SendPoGdata(kHost, "/p\n", 80, METHOD_GET, {"k\r", "v\n"});
+  reply.reset();
+  EXPECT_EQ(second.Request(0), std::string("GET /p?&k=v HTTP/1.0\r\nHOST: ") + kHost + "\r\n\r\n");
+}
+
 TEST_F(UploadTest, NoConnectionGivesNoStream) {
   ScoreServer server;
   EXPECT_FALSE(SendPoGdata("", "/decode.php", 80, METHOD_POST, {"juego", "quorvexsiege"}));  // does not resolve

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 
@@ -34,8 +36,61 @@ bool Complete(const std::string& data) {
 
 }  // namespace
 
+bool Peer::Over() const { return stop_ || MsLeft(end_) == 0; }
+
+bool Peer::ReadRequest() {
+  while (!Complete(received_) && received_.size() < MAX_REQUEST && !Over()) {
+    pollfd p{fd_, POLLIN, 0};
+    if (poll(&p, 1, 20) != 1) continue;
+    char buffer[4096];
+    const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+    if (n <= 0) return false;
+    received_.append(buffer, size_t(n));
+  }
+  return Complete(received_);
+}
+
+bool Peer::Send(const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    if (Over()) return false;
+    pollfd p{fd_, POLLOUT, 0};
+    if (poll(&p, 1, 20) != 1) continue;
+    const ssize_t n = send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+bool Peer::Pause(int ms) {
+  const auto until = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < until) {
+    if (Over()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(5, MsLeft(until) + 1)));
+  }
+  return !Over();
+}
+
+void Peer::Reset() {
+  const linger now{1, 0};
+  setsockopt(fd_, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  close(fd_);
+  fd_ = -1;
+}
+
 ScoreServer::ScoreServer(std::string reply, Mode mode, int lifetimeMs)
     : reply_(std::move(reply)), mode_(mode), lifetimeMs_(lifetimeMs) {
+  Start();
+}
+
+ScoreServer::ScoreServer(Behaviour behaviour, int lifetimeMs)
+    : behaviour_(std::move(behaviour)), mode_(Mode::Reply), lifetimeMs_(lifetimeMs) {
+  Start();
+}
+
+void ScoreServer::Start() {
   listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in at{};
   at.sin_family = AF_INET;
@@ -85,6 +140,17 @@ void ScoreServer::Run() {
 
 void ScoreServer::Serve(int fd) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(lifetimeMs_);
+  if (behaviour_) {
+    Peer peer(fd, stop_, deadline);
+    behaviour_(peer);
+    if (peer.fd_ >= 0) close(peer.fd_);
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      requests_.push_back(peer.received_);
+    }
+    changed_.notify_all();
+    return;
+  }
   std::string data;
   bool replied = mode_ != Mode::Reply;
   bool peerClosed = mode_ == Mode::Hangup;

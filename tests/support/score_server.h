@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,8 +15,34 @@
 
 namespace test_support {
 
+// One connection as a scripted stand-in sees it. Every call gives up once
+// the server stops or its lifetime is over.
+class Peer {
+ public:
+  Peer(int fd, const std::atomic<bool>& stop, std::chrono::steady_clock::time_point end)
+      : fd_(fd), stop_(stop), end_(end) {}
+  // Reads until the request is complete; false when it did not come.
+  bool ReadRequest();
+  // Sends all of `bytes`; false when the client went away or time is up.
+  bool Send(const std::string& bytes);
+  // Waits; false when the server stops meanwhile.
+  bool Pause(int ms);
+  // Closes with a reset in place of an orderly end.
+  void Reset();
+  bool Over() const;
+  const std::string& Received() const { return received_; }
+
+ private:
+  friend class ScoreServer;
+  int fd_;
+  const std::atomic<bool>& stop_;
+  std::chrono::steady_clock::time_point end_;
+  std::string received_;
+};
+
 class ScoreServer {
  public:
+  using Behaviour = std::function<void(Peer&)>;
   enum class Mode {
     Reply,   // read the request, send the reply, close
     Silent,  // read the request and never answer (until the server stops)
@@ -23,6 +51,8 @@ class ScoreServer {
 
   explicit ScoreServer(std::string reply = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n1\r\n",
                        Mode mode = Mode::Reply, int lifetimeMs = 10000);
+  // Each connection is handed to `behaviour` in place of a set reply.
+  explicit ScoreServer(Behaviour behaviour, int lifetimeMs = 10000);
   ~ScoreServer();
   ScoreServer(const ScoreServer&) = delete;
   ScoreServer& operator=(const ScoreServer&) = delete;
@@ -35,9 +65,11 @@ class ScoreServer {
   void Stop();
 
  private:
+  void Start();
   void Run();
   void Serve(int fd);
 
+  Behaviour behaviour_;
   std::string reply_;
   Mode mode_;
   int lifetimeMs_;

@@ -6,7 +6,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "tests/support/png_writer.h"
+#include "testkit/png_writer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "bench/video_driver.h"
 #include "platform/platform.h"
-#include "tests/support/png_writer.h"
+#include "testkit/png_writer.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "effects/blink_group.h"
 
 #include "effects/frlogic.h"
+#include "state/assets.h"
 
 int TBlinkGroup::crearObjeto(const TImage& imagen, float varx, float vary, float varAlfa, float VarXspeed,
                              float VarYspeed, float faderSpeed, float direccion, int SeMueveX, int SeMueveY,
@@ -101,10 +102,10 @@ void AddMenuStarField(TBlinkGroup& group, const TImage& star) {
 }
 
 int TBlinkGroup::CrearElementosGameOver() {
-  TImage ojos = LoadImage("incbin::gfx_gameover\\ojos.png");
-  TImage letras = LoadAnimImage("incbin::gfx_gameover\\Fuentes.png", 64, 64, 0, 26);
-  TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
-  TImage fondo = LoadImage("incbin::gfx_gameover\\fondoGameOver.png");
+  TImage ojos = LoadImage(asset::gfx_gameover::ojos);
+  TImage letras = LoadAnimImage(asset::gfx_gameover::Fuentes, 64, 64, 0, 26);
+  TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
+  TImage fondo = LoadImage(asset::gfx_gameover::fondoGameOver);
   if (letras) MidHandleImage(letras);
   if (estrella) MidHandleImage(estrella);
 

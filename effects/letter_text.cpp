@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "effects/frlogic.h"
+#include "state/assets.h"
 
 int TTextoGrafico::crear(const std::string& fraseOriginal, const TImage& Img, float xdesfase, float posy, float xscale,
                          float /*yscale*/, float interEscala, float separacion, float sizeX, float /*sizeY*/,
@@ -86,4 +87,4 @@ int TTextoGrafico::render() {
   return 0;
 }
 
-TImage LoadLetterSheet() { return LoadAnimImage("incbin::gfx\\textosgris.png", 64, 64, 0, 39); }
+TImage LoadLetterSheet() { return LoadAnimImage(asset::gfx::textosgris, 64, 64, 0, 39); }

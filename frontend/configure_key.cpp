@@ -10,6 +10,7 @@
 #include "frontend/key_names.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
+#include "state/assets.h"
 #include "state/globals.h"
 #include "records/key_file.h"
 
@@ -55,15 +56,15 @@ int ConfigureKey() {
   int AvanceHorizontal = 0, AvanceVertical = 0, MaximoHorizontal = 9, MinimoHorizontal = 0;
 
   TImage letras = LoadLetterSheet();
-  TImage fondo = LoadImage("incbin::gfx_menus\\keyfondo.png");
-  TImage marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
-  TImage marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
-  TImage titulo1 = LoadImage("Incbin::gfx_menus\\configureKeye1.png");
-  TImage titulo2 = LoadImage("incbin::gfx_menus\\configureKeye2.png");
-  TImage titulo = LoadImage("Incbin::gfx_menus\\configureKey.png");
-  TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
-  frame.BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
-  TSound click = LoadSound("incbin::sounds\\click.ogg", 0);
+  TImage fondo = LoadImage(asset::gfx_menus::keyfondo);
+  TImage marca1 = LoadImage(asset::gfx_menus::marca1);
+  TImage marca2 = LoadImage(asset::gfx_menus::marca2);
+  TImage titulo1 = LoadImage(asset::gfx_menus::configureKeye1);
+  TImage titulo2 = LoadImage(asset::gfx_menus::configureKeye2);
+  TImage titulo = LoadImage(asset::gfx_menus::configureKey);
+  TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
+  frame.BeepMenu = LoadSound(asset::sounds::beep, 0);
+  TSound click = LoadSound(asset::sounds::click, 0);
   TChannel clickchannel;
 
   int HorizontalControlSelection = 1, VerticalControlSelection = 1;

@@ -2,18 +2,19 @@
 #include "effects/letter_text.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
+#include "state/assets.h"
 #include "state/globals.h"
 
 int ExitGame() {
   ScreenFrame frame;
-  TImage fondo = LoadImage("Incbin::gfx_menus\\exitFondo.png");
-  TImage titulo = LoadImage("incbin::gfx_menus\\exitgame.png");
-  TImage tituloMate = LoadImage("incbin::gfx_menus\\exitgamemate.png");
-  TImage estela = LoadImage("incbin::gfx_menus\\estelaexitgame.png");
-  TImage nube = LoadImage("incbin::gfx_menus\\nubeexitgame.png");
-  TImage marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
-  TImage marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
-  TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
+  TImage fondo = LoadImage(asset::gfx_menus::exitFondo);
+  TImage titulo = LoadImage(asset::gfx_menus::exitgame);
+  TImage tituloMate = LoadImage(asset::gfx_menus::exitgamemate);
+  TImage estela = LoadImage(asset::gfx_menus::estelaexitgame);
+  TImage nube = LoadImage(asset::gfx_menus::nubeexitgame);
+  TImage marca1 = LoadImage(asset::gfx_menus::marca1);
+  TImage marca2 = LoadImage(asset::gfx_menus::marca2);
+  TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
   TImage letras = LoadLetterSheet();
 
   int Decision = 1;  // 1 "No", 2 "Yes"

@@ -1,9 +1,10 @@
 #include "frontend/key_grid.h"
 
 #include "frontend/key_names.h"
+#include "state/assets.h"
 
 int TgeneraTeclado::Crear() {
-  TImage strip = LoadAnimImage("incbin::gfx_menus\\allbuttons.png", 60, 60, 0, KEY_TABLE_SIZE);
+  TImage strip = LoadAnimImage(asset::gfx_menus::allbuttons, 60, 60, 0, KEY_TABLE_SIZE);
   if (strip) MidHandleImage(strip);
   int c = 0, r = 0;
   for (int i = 0; i < KEY_TABLE_SIZE; ++i) {

@@ -3,6 +3,7 @@
 #include "effects/letter_text.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
+#include "state/assets.h"
 #include "state/globals.h"
 #include "state/display_switch.h"
 
@@ -24,18 +25,18 @@ constexpr MenuItem kItems[5] = {
 
 int Menu_Principal() {
   ScreenFrame frame;
-  TImage titulo = LoadImage("incbin::gfx_menus\\titulob.png");
-  TImage estela = LoadImage("incbin::gfx_menus\\estelaTitulo.png");
-  TImage glint = LoadImage("incbin::gfx_menus\\glintGlow.png");
-  TImage pebble = LoadImage("incbin::gfx_menus\\PebbleGlow.png");
-  TImage marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
-  TImage marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
-  TImage web = LoadImage("incbin::gfx_menus\\web.png");
-  TImage fondo = LoadImage("incbin::gfx_menus\\fondomenu.png");
-  TImage planetas = LoadImage("incbin::gfx_menus\\planetas.png");
-  TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
+  TImage titulo = LoadImage(asset::gfx_menus::titulob);
+  TImage estela = LoadImage(asset::gfx_menus::estelaTitulo);
+  TImage glint = LoadImage(asset::gfx_menus::glintGlow);
+  TImage pebble = LoadImage(asset::gfx_menus::PebbleGlow);
+  TImage marca1 = LoadImage(asset::gfx_menus::marca1);
+  TImage marca2 = LoadImage(asset::gfx_menus::marca2);
+  TImage web = LoadImage(asset::gfx_menus::web);
+  TImage fondo = LoadImage(asset::gfx_menus::fondomenu);
+  TImage planetas = LoadImage(asset::gfx_menus::planetas);
+  TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
   TImage letras = LoadLetterSheet();
-  TSound musica = LoadSound("Incbin::bso\\menu.ogg", 1);
+  TSound musica = LoadSound(asset::bso::menu, 1);
   frame.LoadBeep();
 
   // The music starts before the fade-in and falls with the closing fade.

@@ -3,9 +3,10 @@
 #include "frontend/online_settings.h"
 #include "frontend/screen_frame.h"
 #include "platform/platform.h"
+#include "state/assets.h"
 
 int noCD() {
-  CentredPicture notice{LoadCentredPicture("incbin::gfx_menus\\nocd.png"), 320, 240};
+  CentredPicture notice{LoadCentredPicture(asset::gfx_menus::nocd), 320, 240};
   ScreenFrame frame;
   frame.LockDirections();
   frame.StartOpening(0.4f);
@@ -17,11 +18,11 @@ int noCD() {
 }
 
 int RunDonateChoice() {
-  CentredPicture request{LoadCentredPicture("incbin::gfx_menus\\donate.png"), 320, 240};
-  CentredPicture donateGrey{LoadCentredPicture("incbin::gfx_menus\\donateg.png"), 320, 350};
-  CentredPicture donateLit{LoadCentredPicture("incbin::gfx_menus\\donateo.png"), 320, 350};
-  CentredPicture exitGrey{LoadCentredPicture("incbin::gfx_menus\\exitg.png"), 320, 400};
-  CentredPicture exitLit{LoadCentredPicture("incbin::gfx_menus\\exito.png"), 320, 400};
+  CentredPicture request{LoadCentredPicture(asset::gfx_menus::donate), 320, 240};
+  CentredPicture donateGrey{LoadCentredPicture(asset::gfx_menus::donateg), 320, 350};
+  CentredPicture donateLit{LoadCentredPicture(asset::gfx_menus::donateo), 320, 350};
+  CentredPicture exitGrey{LoadCentredPicture(asset::gfx_menus::exitg), 320, 400};
+  CentredPicture exitLit{LoadCentredPicture(asset::gfx_menus::exito), 320, 400};
   ScreenFrame frame;
   frame.LockDirections();
   int VerticalEleccion = 1;

@@ -7,6 +7,7 @@
 #include "effects/letter_text.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
+#include "state/assets.h"
 #include "state/globals.h"
 
 namespace {
@@ -29,12 +30,12 @@ int Options() {
   int TestValue = 1;  // 1 off, 2 on
 
   TImage letras = LoadLetterSheet();
-  TImage marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
-  TImage marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
-  TImage titulo = LoadImage("Incbin::gfx_menus\\options.png");
-  TImage estela1 = LoadImage("Incbin::gfx_menus\\optionsEstela1.png");
-  TImage estela2 = LoadImage("Incbin::gfx_menus\\optionsEstela2.png");
-  TImage fondo = LoadImage("Incbin::gfx_menus\\fondoOptionsb.png");
+  TImage marca1 = LoadImage(asset::gfx_menus::marca1);
+  TImage marca2 = LoadImage(asset::gfx_menus::marca2);
+  TImage titulo = LoadImage(asset::gfx_menus::options);
+  TImage estela1 = LoadImage(asset::gfx_menus::optionsEstela1);
+  TImage estela2 = LoadImage(asset::gfx_menus::optionsEstela2);
+  TImage fondo = LoadImage(asset::gfx_menus::fondoOptionsb);
   frame.LockDirections();
 
   auto text = [&](TTextoGrafico& t, const std::string& s, float x, float y, float scale, int r, int g, int b) {
@@ -46,7 +47,7 @@ int Options() {
   text(MusicFXGC, "Sound Effects Volume ", 120, 220, 0.4f, 0, 255, 0);
   if (letras) {
     for (int level = 0; level <= 10; ++level) {
-      const std::string digits = (level < 10 ? "0" : "") + std::to_string(level);
+      const std::string digits = std::string(level < 10 ? "0" : "").append(std::to_string(level));
       text(Vniveles[level], digits, 480, 180, 0.5f, 210, 100, 10);
       text(Fniveles[level], digits, 480, 220, 0.5f, 210, 100, 10);
     }
@@ -64,12 +65,12 @@ int Options() {
     frame.GlowDeTitulos.crear(titulo, 80, 20, 1.0f, 0, 1, ALPHABLEND);
   }
 
-  TSound testMusic = LoadSound("incbin::bso\\testLoop.ogg", 1);
-  TSound testFx = LoadSound("incbin::sounds\\testLoopFX.ogg", 1);
+  TSound testMusic = LoadSound(asset::bso::testLoop, 1);
+  TSound testFx = LoadSound(asset::sounds::testLoopFX, 1);
   float TempFXsound = Volumen_FX;
   float TempMcsound = Volumen_Musica;
 
-  TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
+  TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
   frame.BuildStarField(estrella);
   frame.LoadBeep();
   // Both test loops wait paused until the player switches them on.

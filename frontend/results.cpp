@@ -3,6 +3,7 @@
 #include "effects/frlogic.h"
 #include "effects/letter_text.h"
 #include "frontend/screen_frame.h"
+#include "state/assets.h"
 #include "state/globals.h"
 #include "platform/platform.h"
 
@@ -27,9 +28,9 @@ int ScorePad(int value) { return 15 * (10 - Digits(value)); }
 std::string Resultados(int Puntuacion, int Eposicion) {
   ScreenFrame frame;
   TImage letras = LoadLetterSheet();
-  TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
-  TImage fondo = LoadImage("Incbin::gfx_menus\\fondoesta.png");
-  TSound ganador = LoadSound("incbin::bso\\ganador.ogg", 0);
+  TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
+  TImage fondo = LoadImage(asset::gfx_menus::fondoesta);
+  TSound ganador = LoadSound(asset::bso::ganador, 0);
   frame.LockDirections();
   std::string ConstruirCadena;
   int caracterframe = 10;

@@ -7,6 +7,7 @@
 #include "frontend/online_settings.h"
 #include "frontend/screen_frame.h"
 #include "frontend/upload_messages.h"
+#include "state/assets.h"
 #include "state/globals.h"
 #include "records/scrambling.h"
 #include "records/score_table.h"
@@ -96,15 +97,15 @@ int ScoreTable(std::shared_ptr<TtablaDeScores> score, int /*cdrom*/) {
   // every rewrite, so the file is not read again here.
   ScreenFrame frame;
   TImage letras = LoadLetterSheet();
-  TImage marca1 = LoadImage("incbin::gfx_menus\\marca1.png");
-  TImage marca2 = LoadImage("incbin::gfx_menus\\marca2.png");
+  TImage marca1 = LoadImage(asset::gfx_menus::marca1);
+  TImage marca2 = LoadImage(asset::gfx_menus::marca2);
   frame.LockDirections();
   int AvanceHorizontal = 2;
-  TImage fondo = LoadImage("Incbin::gfx_menus\\fondoscore.png");
-  TImage estrella = LoadImage("incbin::gfx_gameover\\estrellaazul.png");
-  TImage beste1 = LoadImage("Incbin::gfx_menus\\beste1.png");
-  TImage beste2 = LoadImage("incbin::gfx_menus\\beste2.png");
-  TImage best = LoadImage("Incbin::gfx_menus\\best.png");
+  TImage fondo = LoadImage(asset::gfx_menus::fondoscore);
+  TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
+  TImage beste1 = LoadImage(asset::gfx_menus::beste1);
+  TImage beste2 = LoadImage(asset::gfx_menus::beste2);
+  TImage best = LoadImage(asset::gfx_menus::best);
   if (beste1 && beste2 && best) {
     frame.GlowDeTitulos.crear(beste1, 135, -20, 0.06f, 1, 0.8f, LIGHTBLEND);
     frame.GlowDeTitulos.crear(beste1, 135, -20, 0.02f, 1, 0.8f, LIGHTBLEND);

@@ -1,6 +1,7 @@
 #include "frontend/screen_frame.h"
 
 #include "effects/frlogic.h"
+#include "state/assets.h"
 #include "state/globals.h"
 
 void ScreenFrame::LockDirections() { TimeToJoy = MilliSecs() + JoyDelay; }
@@ -18,7 +19,7 @@ void ScreenFrame::BuildMarker(const TImage& marca1, const TImage& marca2, float 
 }
 
 void ScreenFrame::LoadBeep() {
-  BeepMenu = LoadSound("incbin::sounds\\beep.ogg", 0);
+  BeepMenu = LoadSound(asset::sounds::beep, 0);
   if (!BeepMenu) return;
   BeepChannel = CueSound(BeepMenu);
   SetChannelVolume(BeepChannel, Volumen_FX);

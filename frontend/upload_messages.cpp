@@ -3,10 +3,11 @@
 #include "effects/frlogic.h"
 #include "frontend/screen_frame.h"
 #include "platform/platform.h"
+#include "state/assets.h"
 
 namespace {
 
-constexpr const char* kSendingBanner = "incbin::gfx_menus\\sending.png";
+constexpr const char* kSendingBanner = asset::gfx_menus::sending;
 
 // Reads no input: the banner runs its one fade and returns.
 void RunBannerFade(TGeneralFUndido& fade, TGeneralFUndido* other, const CentredPicture& banner) {
@@ -33,7 +34,7 @@ void RunBannerFade(TGeneralFUndido& fade, TGeneralFUndido* other, const CentredP
 
 int ResultScreen(const char* bannerName) {
   CentredPicture banner{LoadCentredPicture(bannerName), 320, 240};
-  CentredPicture press{LoadCentredPicture("incbin::gfx_menus\\press.png"), 320, 400};
+  CentredPicture press{LoadCentredPicture(asset::gfx_menus::press), 320, 400};
   ScreenFrame frame;
   frame.LockDirections();
   frame.StartOpening(0.4f);
@@ -61,6 +62,6 @@ int SendingOFF() {
   return 0;
 }
 
-int Sended() { return ResultScreen("incbin::gfx_menus\\sended.png"); }
+int Sended() { return ResultScreen(asset::gfx_menus::sended); }
 
-int NotSended() { return ResultScreen("incbin::gfx_menus\\sendingnot.png"); }
+int NotSended() { return ResultScreen(asset::gfx_menus::sendingnot); }

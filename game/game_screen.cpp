@@ -26,6 +26,7 @@
 #include "game/warning_line.h"
 #include "game/waves.h"
 #include "game/weapons.h"
+#include "state/assets.h"
 #include "state/globals.h"
 #include "records/score_table.h"
 
@@ -33,66 +34,68 @@ GameScreen* RunningGame = nullptr;
 
 namespace {
 
-TImage Picture(const char* name, bool centred) {
-  TImage img = LoadImage(std::string("incbin::") + name);
+TImage Picture(const std::string& name, bool centred) {
+  TImage img = LoadImage(name);
   if (img && centred) MidHandleImage(img);
   return img;
 }
 
 TImage Strip(const char* name, int w, int h, int count, bool centred) {
-  TImage img = LoadAnimImage(std::string("incbin::") + name, w, h, 0, count);
+  TImage img = LoadAnimImage(name, w, h, 0, count);
   if (img && centred) MidHandleImage(img);
   return img;
 }
 
-TSound SoundFile(const char* name, int flags = 0) { return LoadSound(std::string("incbin::") + name, flags); }
+TSound SoundFile(const char* name, int flags = 0) { return LoadSound(name, flags); }
 
 }  // namespace
 
 void GameScreen::LoadMedia() {
-  spriteref = Picture("gfx\\spriteref.png", true);
-  spritesw1 = Strip("gfx\\spritesi.png", 86, 86, 15, false);
-  spritesw2 = Strip("gfx\\spritesj.png", 86, 86, 15, false);
-  spritesw3 = Strip("gfx\\spritesk.png", 86, 86, 15, false);
-  Balas = Strip("gfx\\weapon3.png", 28, 28, 6, true);
-  IBonus = Strip("gfx\\bonuss.png", 24, 24, 4, true);
-  Icaracteres1 = Strip("gfx\\Caracteres01.png", 64, 64, 26, true);
-  IneoBonus = Strip("gfx\\neobonus4.png", 86, 86, 4, true);
-  TrozoNave = Picture("gfx\\trozo.png", false);
-  Burbuja = Picture("gfx\\burbuja.png", false);
-  Explosion = Picture("gfx\\humo.png", true);
-  Bestrella = Picture("gfx\\boestrella.png", true);
-  superlaser = Picture("gfx\\superlaser.png", true);
-  EscudoBurbuja = Picture("gfx\\escudoburbuja3.png", true);
-  Ibarreraf = Picture("gfx\\barreraf.png", false);
-  IpanelPausa = Picture("gfx\\panelPausa.png", false);
+  spriteref = Picture(asset::gfx::spriteref, true);
+  spritesw1 = Strip(asset::gfx::spritesi, 86, 86, 15, false);
+  spritesw2 = Strip(asset::gfx::spritesj, 86, 86, 15, false);
+  spritesw3 = Strip(asset::gfx::spritesk, 86, 86, 15, false);
+  Balas = Strip(asset::gfx::weapon3, 28, 28, 6, true);
+  IBonus = Strip(asset::gfx::bonuss, 24, 24, 4, true);
+  Icaracteres1 = Strip(asset::gfx::Caracteres01, 64, 64, 26, true);
+  IneoBonus = Strip(asset::gfx::neobonus4, 86, 86, 4, true);
+  TrozoNave = Picture(asset::gfx::trozo, false);
+  Burbuja = Picture(asset::gfx::burbuja, false);
+  Explosion = Picture(asset::gfx::humo, true);
+  Bestrella = Picture(asset::gfx::boestrella, true);
+  superlaser = Picture(asset::gfx::superlaser, true);
+  EscudoBurbuja = Picture(asset::gfx::escudoburbuja3, true);
+  Ibarreraf = Picture(asset::gfx::barreraf, false);
+  IpanelPausa = Picture(asset::gfx::panelPausa, false);
   // The ten scenery sets; sets that share an item picture share the image.
   std::map<std::string, TImage> items;
-  for (int s = 1; s <= 10; s++) fondo[s] = SceneryFiles(s).fondo ? Picture(SceneryFiles(s).fondo, false) : nullptr;
-  for (int s = 1; s <= 10; s++) medio[s] = SceneryFiles(s).frente ? Picture(SceneryFiles(s).frente, false) : nullptr;
+  for (int s = 1; s <= 10; s++)
+    fondo[s] = SceneryFiles(s).fondo ? Picture(asset::Incbin(SceneryFiles(s).fondo), false) : nullptr;
+  for (int s = 1; s <= 10; s++)
+    medio[s] = SceneryFiles(s).frente ? Picture(asset::Incbin(SceneryFiles(s).frente), false) : nullptr;
   for (int s = 1; s <= 10; s++) {
     const char* item = SceneryFiles(s).item;
     if (!item) continue;
-    if (!items.count(item)) items[item] = Picture(item, false);
+    if (!items.count(item)) items[item] = Picture(asset::Incbin(item), false);
     Animado[s] = items[item];
   }
-  IcaracterMenu = Strip("gfx\\textosgris.png", 64, 64, 39, false);
-  Imarca1 = Picture("gfx_menus\\marca1.png", false);
-  Imarca2 = Picture("gfx_menus\\marca2.png", false);
+  IcaracterMenu = Strip(asset::gfx::textosgris, 64, 64, 39, false);
+  Imarca1 = Picture(asset::gfx_menus::marca1, false);
+  Imarca2 = Picture(asset::gfx_menus::marca2, false);
 
-  SndMaloPum = SoundFile("sounds\\malopum.ogg");
-  SndLaser = SoundFile("sounds\\laser.ogg");
-  SndBuenoPum = SoundFile("sounds\\pumbueno.ogg");
-  SndAlarma = SoundFile("sounds\\alarma.ogg", SOUND_LOOP);
-  SndEscudo = SoundFile("sounds\\escudoon.ogg");
-  SndBonusPum = SoundFile("sounds\\pumbonus.ogg");
-  SndSuperLaser = SoundFile("sounds\\superlaser.ogg");
-  SndVertical = SoundFile("sounds\\vertical.ogg");
-  SndBonusOn = SoundFile("sounds\\bonuson.ogg");
-  SndEnemyAlert = SoundFile("sounds\\enemyAlert.ogg");
-  SndGameOver = SoundFile("sounds\\gameoverv.ogg");
-  SgameOver = SoundFile("bso\\gameover.ogg", SOUND_LOOP);
-  StarLevel = SoundFile("sounds\\StartLevel.ogg");
+  SndMaloPum = SoundFile(asset::sounds::malopum);
+  SndLaser = SoundFile(asset::sounds::laser);
+  SndBuenoPum = SoundFile(asset::sounds::pumbueno);
+  SndAlarma = SoundFile(asset::sounds::alarma, SOUND_LOOP);
+  SndEscudo = SoundFile(asset::sounds::escudoon);
+  SndBonusPum = SoundFile(asset::sounds::pumbonus);
+  SndSuperLaser = SoundFile(asset::sounds::superlaser);
+  SndVertical = SoundFile(asset::sounds::vertical);
+  SndBonusOn = SoundFile(asset::sounds::bonuson);
+  SndEnemyAlert = SoundFile(asset::sounds::enemyAlert);
+  SndGameOver = SoundFile(asset::sounds::gameoverv);
+  SgameOver = SoundFile(asset::bso::gameover, SOUND_LOOP);
+  StarLevel = SoundFile(asset::sounds::StartLevel);
 }
 
 void GameScreen::CreateObjects() {
@@ -114,7 +117,7 @@ void GameScreen::CreateObjects() {
   FadeInGame = std::make_shared<TGeneralFUndido>();
   OpcionesMenuPausa = std::make_shared<TTextoGrafico>();
   MarcaOpciones = std::make_shared<TblinkMarca>();
-  BeepMenu = SoundFile("sounds\\beep.ogg");
+  BeepMenu = SoundFile(asset::sounds::beep);
   if (BeepMenu) {
     BeepChannel = CueSound(BeepMenu);
     SetChannelVolume(BeepChannel, Volumen_FX);

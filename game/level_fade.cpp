@@ -1,6 +1,7 @@
 #include "game/level_fade.h"
 
 #include "effects/frlogic.h"
+#include "state/assets.h"
 
 int Tfundido::Iniciar(float W, float H) {
   Fadear = 1;
@@ -34,11 +35,11 @@ int Tfundido::Render() {
 
 const char* Tbso::ThemeName(int nivel) {
   switch (nivel) {
-    case 1: case 7: return "incbin::bso\\tema1.ogg";
-    case 2: case 6: return "incbin::bso\\tema2.ogg";
-    case 3: case 9: return "incbin::bso\\tema3.ogg";
-    case 4: case 8: return "incbin::bso\\tema4.ogg";
-    case 5: case 0: return "incbin::bso\\tema5.ogg";
+    case 1: case 7: return asset::bso::tema1;
+    case 2: case 6: return asset::bso::tema2;
+    case 3: case 9: return asset::bso::tema3;
+    case 4: case 8: return asset::bso::tema4;
+    case 5: case 0: return asset::bso::tema5;
     default: return "";
   }
 }

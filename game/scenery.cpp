@@ -3,6 +3,7 @@
 #include <string>
 
 #include "effects/frlogic.h"
+#include "state/assets.h"
 
 namespace {
 
@@ -192,17 +193,20 @@ int Tescenario::Render() {
 }
 
 ScenerySetFiles SceneryFiles(int set) {
+  // The relative names, as registered; the game screen loads them through asset::Incbin.
+  using asset::File;
+  namespace pic = asset::gfx_fondo;
   static const ScenerySetFiles kFiles[10] = {
-      {"gfx_fondo\\fondo1.png", "gfx_fondo\\frente1.png", "gfx_fondo\\ItemA1.png"},
-      {"gfx_fondo\\fondo2.png", "gfx_fondo\\frente2.png", "gfx_fondo\\ItemA1.png"},
-      {"gfx_fondo\\fondo3.png", "gfx_fondo\\frente3.png", "gfx_fondo\\ItemA3b.png"},
-      {"gfx_fondo\\fondo4.png", "gfx_fondo\\frente4b.png", "gfx_fondo\\ItemA4.png"},
-      {"gfx_fondo\\fondo5.png", "gfx_fondo\\frente5c.png", "gfx_fondo\\ItemA5.png"},
-      {"gfx_fondo\\fondo6.png", "gfx_fondo\\frente6.png", "gfx_fondo\\ItemA1.png"},
-      {"gfx_fondo\\fondo7.png", "gfx_fondo\\frente7b.png", "gfx_fondo\\ItemA1.png"},
-      {"gfx_fondo\\fondo8.png", "gfx_fondo\\frente8.png", "gfx_fondo\\ItemA8.png"},
-      {"gfx_fondo\\fondo9.png", "gfx_fondo\\frente9.png", "gfx_fondo\\ItemA9b.png"},
-      {"gfx_fondo\\fondo10.png", "gfx_fondo\\frente10.png", "gfx_fondo\\ItemA1.png"},
+      {File(pic::fondo1), File(pic::frente1), File(pic::ItemA1)},
+      {File(pic::fondo2), File(pic::frente2), File(pic::ItemA1)},
+      {File(pic::fondo3), File(pic::frente3), File(pic::ItemA3b)},
+      {File(pic::fondo4), File(pic::frente4b), File(pic::ItemA4)},
+      {File(pic::fondo5), File(pic::frente5c), File(pic::ItemA5)},
+      {File(pic::fondo6), File(pic::frente6), File(pic::ItemA1)},
+      {File(pic::fondo7), File(pic::frente7b), File(pic::ItemA1)},
+      {File(pic::fondo8), File(pic::frente8), File(pic::ItemA8)},
+      {File(pic::fondo9), File(pic::frente9), File(pic::ItemA9b)},
+      {File(pic::fondo10), File(pic::frente10), File(pic::ItemA1)},
   };
   if (set < 1 || set > 10) return {nullptr, nullptr, nullptr};
   return kFiles[set - 1];

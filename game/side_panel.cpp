@@ -4,13 +4,14 @@
 #include <string>
 
 #include "effects/frlogic.h"
+#include "state/assets.h"
 
 TPanel::TPanel() {
-  Ipanel = LoadImage("incbin::gfx\\paneld.png");
-  rejilla = LoadImage("incbin::gfx\\rejilla.png");
-  nodata = LoadImage("incbin::gfx\\nodata.png");
-  Inumeros = LoadAnimImage("incbin::gfx\\Panelnumerosg.png", 40, 48, 0, 12);
-  BonusImgP = LoadAnimImage("incbin::gfx\\bonus.png", 48, 48, 0, 4);
+  Ipanel = LoadImage(asset::gfx::paneld);
+  rejilla = LoadImage(asset::gfx::rejilla);
+  nodata = LoadImage(asset::gfx::nodata);
+  Inumeros = LoadAnimImage(asset::gfx::Panelnumerosg, 40, 48, 0, 12);
+  BonusImgP = LoadAnimImage(asset::gfx::bonus, 48, 48, 0, 4);
 }
 
 int TPanel::update() {

@@ -3,6 +3,7 @@
 #include "effects/fade.h"
 #include "effects/frlogic.h"
 #include "platform/platform.h"
+#include "state/assets.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void WaitPast(int deadline) {
 }  // namespace
 
 int Logo() {
-  TImage Ilogo = LoadImage("incbin::gfx_menus\\logo.png");
+  TImage Ilogo = LoadImage(asset::gfx_menus::logo);
   int Tiempo = MilliSecs() + 250;
   TGeneralFUndido FadeIn, FadeOut;
   int LanzarFadeout = 1;

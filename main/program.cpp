@@ -1,5 +1,6 @@
 #include "main/program.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "effects/frlogic.h"
@@ -7,6 +8,7 @@
 #include "frontend/screens.h"
 #include "game/game_screen.h"
 #include "game/particles.h"
+#include "state/assets.h"
 #include "state/display_switch.h"
 #include "state/globals.h"
 #include "main/logo.h"
@@ -71,6 +73,11 @@ std::shared_ptr<TtablaDeScores> PrepareSavedData(int (*notice)()) {
 
 int ProgramMain() {
   RegisterAllEmbeddedFiles();
+#ifndef NDEBUG
+  // A name in the asset table that no embedded file answers stops a debug
+  // build here, where a release build would just draw or play nothing.
+  if (CheckAssetNames() != 0) std::abort();
+#endif
   PlatformInit();
   FRlogic::Setup();
   CreateParticleList();

@@ -14,14 +14,17 @@ namespace {
 constexpr int kStartClock = 1000;
 bool enabled = false;
 int frames = 0;
+int frameLength = 0;  // 0: 60 Hz
 std::function<void(int)> hook;
 }  // namespace
 
 namespace headless_internal {
 void AfterFlip() {
   ++frames;
-  // 60 Hz on whole milliseconds: 17, 16, 17 = 50 ms every three frames.
-  clock_source::AdvanceVirtual(frames % 3 == 2 ? 16 : 17);
+  if (frameLength > 0)
+    clock_source::AdvanceVirtual(frameLength);
+  else  // 60 Hz on whole milliseconds: 17, 16, 17 = 50 ms every three frames
+    clock_source::AdvanceVirtual(frames % 3 == 2 ? 16 : 17);
   if (hook) {
     auto run = hook;  // the hook may replace itself
     run(frames);
@@ -46,6 +49,7 @@ bool Enabled() { return enabled; }
 void SetClock(int ms) { clock_source::SetVirtual(ms); }
 void AdvanceClock(int ms) { clock_source::AdvanceVirtual(ms); }
 int FrameCount() { return frames; }
+void SetFrameLength(int ms) { frameLength = ms > 0 ? ms : 0; }
 
 void SetFlipHook(std::function<void(int frame)> h) { hook = std::move(h); }
 void ClearFlipHook() { hook = nullptr; }
@@ -87,6 +91,7 @@ void Reset() {
   hook = nullptr;
   clock_source::SetVirtual(kStartClock);
   frames = 0;
+  frameLength = 0;
 }
 
 }  // namespace headless

@@ -22,6 +22,14 @@ bool Enabled();
 void SetClock(int ms);
 void AdvanceClock(int ms);
 int FrameCount();  // Flips since Enable
+// Each Flip advances the clock by `ms` from now on (0: back to 60 Hz; Reset
+// does that too). Tests whose outcome does not hang on the display rate run
+// on long frames: the same logic steps in far fewer drawn frames. Keep it
+// below the 125 ms logic step so no backlog builds up.
+void SetFrameLength(int ms);
+// The long frame tests use: a logic step still spans two or three frames and
+// a 100 ms key hold two.
+constexpr int kLongFrameMs = 50;
 
 // Called after each Flip has presented (frame number from 1), before the
 // input is polled, so input the hook scripts is seen by the next frame.

@@ -132,7 +132,7 @@ Resolver& TheResolver() {
 
 class Socket {
  public:
-  Socket(int fd, Clock::time_point deadline) : fd(fd), deadline(deadline) {}
+  Socket(int handle, Clock::time_point endsAt) : fd(handle), deadline(endsAt) {}
   ~Socket() { Close(); }
   void Close() {
     if (fd >= 0) close(fd);

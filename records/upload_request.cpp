@@ -61,7 +61,8 @@ TStream SendPoGdata(const std::string& host, const std::string& path, int port, 
   const size_t pairs = data.size() / 2;
   if (porg == METHOD_GET) {
     std::string query;
-    for (size_t i = 0; i < pairs; ++i) query += "&" + esc(data[2 * i]) + "=" + esc(data[2 * i + 1]);
+    for (size_t i = 0; i < pairs; ++i)
+      query.append("&").append(esc(data[2 * i])).append("=").append(esc(data[2 * i + 1]));
     put("GET " + path + "?" + query + " HTTP/1.0");
     put("HOST: " + host);
     put("");

@@ -244,6 +244,7 @@ TEST_F(GameProgress, FormationInTheZoneCostsALifeAndReplaysTheWave) {
 }
 
 TEST_F(GameProgress, LosingTheLastLifeEndsTheGameWhenTheLettersHaveFaded) {
+  headless::SetFrameLength(0);  // it times the ending in 60 Hz frames
   int lostAt = -1, coveredAt = -1, formationGoneAt = -1, lastFrame = 0;
   float veil = 0;
   bool musicIsGameOver = false, panelShot = false;

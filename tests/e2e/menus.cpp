@@ -76,6 +76,7 @@ TEST_F(Menus, EachMainMenuItemLeadsToItsScreen) {
 }
 
 TEST_F(Menus, AHeldDirectionRepeatsEvery200msAndFireDuringTheOpeningIsLost) {
+  headless::SetFrameLength(0);  // it counts the repeats of a hold frame by frame
   // Fire during the opening fade does nothing, so the screen waits.
   InputScript early;
   early.Wait(500).Tap(disparo1);
@@ -196,6 +197,7 @@ TEST_F(Menus, OptionsLevelsStepWithinTheirLimitsAndOnlyTheLastRowLeaves) {
 }
 
 TEST_F(Menus, OptionsTakeTheStickAndTheHatInAllFourDirections) {
+  headless::SetFrameLength(0);  // its holds sit close to the 200 ms repeat
   UseJoystick(true);
   auto stick = [](double x, double y) { return [x, y] { headless::JoyAxes(x, y); }; };
   auto hat = [](double h) { return [h] { headless::JoyHatValue(h); }; };

@@ -16,6 +16,10 @@ struct FrontEndTest : testing::Test {
     PlatformInit();
     FRlogic::Setup();
     Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
+    // The screens run on the logic steps and the clock, not on the display
+    // rate; a test that looks at single frames goes back to 60 Hz with
+    // SetFrameLength(0).
+    headless::SetFrameLength(headless::kLongFrameMs);
   }
   void TearDown() override {
     headless::ClearFlipHook();

@@ -48,6 +48,7 @@ TEST_F(ResultsTest, OutsideTheTableTheFirstConfirmAfterTheFadeLeavesWithNoName) 
 }
 
 TEST_F(ResultsTest, ATypedNameComesBackAndTheGlyphCycleWraps) {
+  headless::SetFrameLength(0);  // its holds sit close to the 200 ms repeat
   InputScript script = AfterOpening();
   // A, down -> B, accept; up -> A, up -> 9, accept; 9 down -> A .. : up from 0 -> Z; Z down -> 0.
   script.Hold(TeclaDown).Wait(150).Hold(kButton2).Wait(150);  // B

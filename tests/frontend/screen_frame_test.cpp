@@ -42,6 +42,7 @@ TEST_F(FrameTest, AHeldDirectionActsAfterTheEntryLockThenEvery200ms) {
   };
   for (const HeldControl& c : controls) {
     SCOPED_TRACE(c.name);
+    headless::SetFrameLength(0);  // it times the repeats of a hold to the 60 Hz frame
     UseJoystick(true);
     c.hold();
     Flip(0);  // the held control arrives with the next poll

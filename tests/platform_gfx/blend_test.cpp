@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"mask 128 solid", MASKBLEND, 0x80C86432, 255, 255, 255, 1.0, 0xFFC86432},
         BlendCase{"mask 127 hidden", MASKBLEND, 0x7FC86432, 255, 255, 255, 1.0, kBackground},
         BlendCase{"mask with alpha", MASKBLEND, 0xC0C86432, 255, 255, 255, 0.5, 0xFF967D7D}),
-    [](const testing::TestParamInfo<BlendCase>& info) {
-      std::string n = info.param.name;
+    [](const testing::TestParamInfo<BlendCase>& testCase) {
+      std::string n = testCase.param.name;
       for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/platform.h"
-#include "tests/support/png_writer.h"
+#include "testkit/png_writer.h"
 
 namespace {
 
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         CollideCase{"zero scale", [] { return Placed{Solid(), 0, 0, 0, 0, 1}; }, [] { return Placed{Solid(), 0, 0}; },
                     false}),
-    [](const testing::TestParamInfo<CollideCase>& info) {
-      std::string n = info.param.name;
+    [](const testing::TestParamInfo<CollideCase>& testCase) {
+      std::string n = testCase.param.name;
       for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;

@@ -8,7 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "tests/support/png_writer.h"
+#include "testkit/png_writer.h"
 
 class GfxTest : public testing::Test {
  protected:

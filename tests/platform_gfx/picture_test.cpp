@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"palette4", S(3, 4, {0x10}, {9, 8, 7, 200, 100, 50}), 0xFFC86432, 0xFF090807, false},
         FormatCase{"palette alpha", S(3, 8, {1, 0}, {9, 8, 7, 200, 100, 50}, {0x20, 0x90}), 0x90C86432,
                    0x20090807, true}),
-    [](const testing::TestParamInfo<FormatCase>& info) {
-      std::string n = info.param.name;
+    [](const testing::TestParamInfo<FormatCase>& testCase) {
+      std::string n = testCase.param.name;
       for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;

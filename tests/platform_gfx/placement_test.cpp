@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"half turn", 50, 50, 0, 0, false, 1, 1, 180, 46, 44, 50, 50},
                     PlacementCase{"quarter turn centred", 50, 50, 0, 0, true, 1, 1, 90, 47, 48, 53, 52},
                     PlacementCase{"mirrored", 20, 20, 0, 0, false, -1, 1, 0, 16, 20, 20, 26}),
-    [](const testing::TestParamInfo<PlacementCase>& info) {
-      std::string n = info.param.name;
+    [](const testing::TestParamInfo<PlacementCase>& testCase) {
+      std::string n = testCase.param.name;
       for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;

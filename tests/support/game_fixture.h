@@ -37,6 +37,9 @@ class GameTest : public testing::Test {
     Graphics(640, 480, 0, 60, GRAPHICS_BACKBUFFER | GRAPHICS_ALPHABUFFER);
     SeedRnd(seed_);
     EstadodeJuego = 3;
+    // Whole games hang on the logic steps, not on the display rate; a test
+    // that looks at single frames goes back to 60 Hz with SetFrameLength(0).
+    headless::SetFrameLength(headless::kLongFrameMs);
   }
   void TearDown() override {
     headless::ClearFlipHook();

@@ -5,6 +5,12 @@
 #include "effects/frlogic.h"
 #include "state/assets.h"
 
+int TTextoGrafico::crear(const std::string& fraseOriginal, const TImage& Img, float xdesfase, float posy,
+                         const LetterStyle& style) {
+  return crear(fraseOriginal, Img, xdesfase, posy, style.scale, style.scale, style.pulseRange, style.gap, style.cell,
+               style.cell, style.pulses, style.randomStart, style.colour.r, style.colour.g, style.colour.b);
+}
+
 int TTextoGrafico::crear(const std::string& fraseOriginal, const TImage& Img, float xdesfase, float posy, float xscale,
                          float /*yscale*/, float interEscala, float separacion, float sizeX, float /*sizeY*/,
                          int Escalar, int scaleCaos, int r, int g, int b) {

@@ -22,6 +22,27 @@ class TcaracterFrase {
   float VelociEscale = 0;
 };
 
+struct TextColour {
+  int r = 255, g = 255, b = 255;
+};
+// The colours the screens share.
+inline constexpr TextColour kItemGreen{0, 255, 0};      // items that can be chosen
+inline constexpr TextColour kValueOrange{210, 100, 10};  // labels and values
+inline constexpr TextColour kTitleMagenta{255, 0, 255};  // headings and the entered name
+
+// A phrase's look, written with designated initialisers. The defaults are
+// the layout and pulse every screen uses: 64-unit cells 2 apart, pulsing
+// 0.1 either side of the scale from a random start.
+struct LetterStyle {
+  float scale = 0.4f;
+  TextColour colour{};
+  float pulseRange = 0.1f;
+  float gap = 2;
+  float cell = 64;
+  int pulses = 1;
+  int randomStart = 1;
+};
+
 class TTextoGrafico {
  public:
   std::shared_ptr<TList<TcaracterFrase>> listaFrase = CreateList<TcaracterFrase>();
@@ -33,6 +54,8 @@ class TTextoGrafico {
   int crear(const std::string& fraseOriginal, const TImage& Img, float xdesfase, float posy, float xscale,
             float yscale, float interEscala, float separacion, float sizeX, float sizeY, int Escalar,
             int scaleCaos, int r, int g, int b);
+  // The same with a named style: crear(text, sheet, x, y, {.scale = 0.3f}).
+  int crear(const std::string& fraseOriginal, const TImage& Img, float xdesfase, float posy, const LetterStyle& style);
   int update();  // one logic step for every letter
   int render();  // every letter; leaves white, scale 1, alpha blend
 };

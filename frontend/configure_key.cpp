@@ -6,6 +6,7 @@
 
 #include "effects/frlogic.h"
 #include "effects/letter_text.h"
+#include "effects/start_sound.h"
 #include "frontend/key_grid.h"
 #include "frontend/key_names.h"
 #include "frontend/screen_frame.h"
@@ -32,43 +33,63 @@ constexpr float kMarkerX[3] = {105, 327, 550};
 constexpr float kMarkerY[4] = {115, 135, 155, 175};
 constexpr int kRowLast[5] = {9, 19, 29, 39, 47};
 
+constexpr LetterStyle kLabel{.scale = 0.3f, .colour = kValueOrange};
+constexpr LetterStyle kKeyName{.scale = 0.3f, .colour = {0, 255, 10}};
+
+// EstadoConfigure: which half of the screen takes the directions and confirm.
+enum : int { kControlList = 1, kKeyGrid = 2 };
+// ControlActualizable beyond the seven controls (1..7).
+enum : int { kExitItem = 0, kDefaultItem = 8 };
+
 // The list item under column `h`, row `v`: 1..7 a control, 8 "Default", 0 "Exit C Keys".
 int ItemAt(int h, int v) {
   if (h == 1) return v;
-  if (h == 2) return v < 4 ? 4 + v : 8;
-  return 0;
+  if (h == 2) return v < 4 ? 4 + v : kDefaultItem;
+  return kExitItem;
 }
 
-void PlayFresh(const TSound& sound, TChannel& channel) {
-  if (!sound) return;
-  channel = CueSound(sound);
-  SetChannelVolume(channel, Volumen_FX);
-  ResumeChannel(channel);
-}
-
-}  // namespace
-
-int ConfigureKey() {
+struct KeyScreen {
   ScreenFrame frame;
-  int EstadoConfigure = 1;  // 1 the control list, 2 the key grid
+  int EstadoConfigure = kControlList;
   TgeneraTeclado Botones;
-  frame.LockDirections();
-  int AvanceHorizontal = 0, AvanceVertical = 0, MaximoHorizontal = 9, MinimoHorizontal = 0;
-
-  TImage letras = LoadLetterSheet();
-  TImage fondo = LoadImage(asset::gfx_menus::keyfondo);
-  TImage marca1 = LoadImage(asset::gfx_menus::marca1);
-  TImage marca2 = LoadImage(asset::gfx_menus::marca2);
-  TImage titulo1 = LoadImage(asset::gfx_menus::configureKeye1);
-  TImage titulo2 = LoadImage(asset::gfx_menus::configureKeye2);
-  TImage titulo = LoadImage(asset::gfx_menus::configureKey);
-  TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
-  frame.BeepMenu = LoadSound(asset::sounds::beep, 0);
-  TSound click = LoadSound(asset::sounds::click, 0);
-  TChannel clickchannel;
-
+  // The list: selected column 1..3 and row 1..4, the item under them, and
+  // where the marker is drawn.
   int HorizontalControlSelection = 1, VerticalControlSelection = 1;
   int ControlActualizable = 1;
+  float posicionX = kMarkerX[0], posicionY = kMarkerY[0];
+  // The grid: highlighted index 0..47, its row 0..4 and the row's first and
+  // last index.
+  int AvanceHorizontal = 0, AvanceVertical = 0, MaximoHorizontal = 9, MinimoHorizontal = 0;
+
+  TImage letras, fondo, marca1, marca2, titulo1, titulo2, titulo, estrella;
+  TSound click;
+  TChannel clickchannel;
+  std::array<TTextoGrafico, 7> labels, names;  // by control, in list order
+  TTextoGrafico defaultText, exitText;
+
+  void Enter();
+  void BuildTexts();
+  void BuildName(int i);
+  void StepTexts();
+  bool ListStep(Direction d);
+  bool GridStep(Direction d);
+  void Directions();
+  void Draw();
+  void Confirm();
+};
+
+void KeyScreen::Enter() {
+  frame.LockDirections();
+  letras = LoadLetterSheet();
+  fondo = LoadImage(asset::gfx_menus::keyfondo);
+  marca1 = LoadImage(asset::gfx_menus::marca1);
+  marca2 = LoadImage(asset::gfx_menus::marca2);
+  titulo1 = LoadImage(asset::gfx_menus::configureKeye1);
+  titulo2 = LoadImage(asset::gfx_menus::configureKeye2);
+  titulo = LoadImage(asset::gfx_menus::configureKey);
+  estrella = LoadImage(asset::gfx_gameover::estrellaazul);
+  frame.BeepMenu = LoadSound(asset::sounds::beep, 0);
+  click = LoadSound(asset::sounds::click, 0);
 
   if (marca1) MidHandleImage(marca1);
   if (marca2) MidHandleImage(marca2);
@@ -79,33 +100,8 @@ int ConfigureKey() {
     frame.GlowDeTitulos.crear(titulo, 80, -30, 1, 0, 1, ALPHABLEND);
   }
   frame.BuildStarField(estrella);
-
-  std::array<TTextoGrafico, 7> labels, names;
-  TTextoGrafico defaultText, exitText;
-  auto buildName = [&](int i) {
-    ClearList(names[i].listaFrase);
-    if (letras)
-      names[i].crear(ReturnKeyName(*kControls[i]), letras, kPlaces[i].nameX, kPlaces[i].y, 0.3f, 0.3f, 0.1f, 2, 64,
-                     64, 1, 1, 0, 255, 10);
-  };
-  if (letras) {
-    auto label = [&](TTextoGrafico& t, const char* s, float x, float y) {
-      t.crear(s, letras, x, y, 0.3f, 0.3f, 0.1f, 2, 64, 64, 1, 1, 210, 100, 10);
-    };
-    for (int i = 0; i < 7; ++i) {
-      label(labels[i], kPlaces[i].label, kPlaces[i].labelX, kPlaces[i].y);
-      buildName(i);
-    }
-    label(defaultText, "Default", 252, 170);
-    label(exitText, "Exit C Keys", 490, 170);
-  }
+  BuildTexts();
   frame.BuildMarker(marca1, marca2, 0.4f);
-  auto stepTexts = [&] {
-    defaultText.update();
-    exitText.update();
-    for (TTextoGrafico& t : labels) t.update();
-    for (TTextoGrafico& t : names) t.update();
-  };
   for (int i = 0; i < 7; ++i) {
     labels[i].update();
     names[i].update();
@@ -113,132 +109,166 @@ int ConfigureKey() {
   frame.StepEffects();
   Botones.Crear();
   frame.StartOpening(0.15f);
-  FlushKeys();
+  FlushKeys();  // a press made on the previous screen is not seen here
   ScreenFrame::StampClock();
   frame.StepFades();
   frame.StepEffects();
-  stepTexts();
+  StepTexts();
   Botones.update(AvanceHorizontal, EstadoConfigure);
+}
 
-  // Direction steps of the control list; the beep only on a change.
-  auto listStep = [&](Direction d) {
-    const int h = HorizontalControlSelection, v = VerticalControlSelection;
-    switch (d) {
-      case Direction::Right:
-        if (HorizontalControlSelection < 3) ++HorizontalControlSelection;
-        if (HorizontalControlSelection == 3) VerticalControlSelection = 4;
-        return HorizontalControlSelection != h;
-      case Direction::Left:
-        if (HorizontalControlSelection > 1) --HorizontalControlSelection;
-        return HorizontalControlSelection != h;
-      case Direction::Up:
-        if (VerticalControlSelection > 1 && HorizontalControlSelection < 3) --VerticalControlSelection;
-        return VerticalControlSelection != v;
-      case Direction::Down:
-        if (VerticalControlSelection < 4) ++VerticalControlSelection;
-        return VerticalControlSelection != v && HorizontalControlSelection < 3;
-    }
-    return false;
-  };
-  // Direction steps of the key grid: rows end without wrapping, and down
-  // from the short last row's gap lands on its last key.
-  auto gridStep = [&](Direction d) {
-    const int index = AvanceHorizontal, row = AvanceVertical;
-    switch (d) {
-      case Direction::Right:
-        if (AvanceHorizontal < MaximoHorizontal) ++AvanceHorizontal;
-        return AvanceHorizontal != index;
-      case Direction::Left:
-        if (AvanceHorizontal > MinimoHorizontal) --AvanceHorizontal;
-        return AvanceHorizontal != index;
-      case Direction::Up:
-        if (AvanceVertical > 0) {
-          --AvanceVertical;
-          AvanceHorizontal -= 10;
-          MinimoHorizontal -= 10;
+void KeyScreen::BuildTexts() {
+  if (!letras) return;
+  for (int i = 0; i < 7; ++i) {
+    labels[i].crear(kPlaces[i].label, letras, kPlaces[i].labelX, kPlaces[i].y, kLabel);
+    BuildName(i);
+  }
+  defaultText.crear("Default", letras, 252, 170, kLabel);
+  exitText.crear("Exit C Keys", letras, 490, 170, kLabel);
+}
+
+// The name of control `i`'s key, built afresh.
+void KeyScreen::BuildName(int i) {
+  ClearList(names[i].listaFrase);
+  if (letras) names[i].crear(ReturnKeyName(*kControls[i]), letras, kPlaces[i].nameX, kPlaces[i].y, kKeyName);
+}
+
+void KeyScreen::StepTexts() {
+  defaultText.update();
+  exitText.update();
+  for (TTextoGrafico& t : labels) t.update();
+  for (TTextoGrafico& t : names) t.update();
+}
+
+// Moves the list selection; true when it changed in a way that beeps.
+bool KeyScreen::ListStep(Direction d) {
+  const int h = HorizontalControlSelection, v = VerticalControlSelection;
+  switch (d) {
+    case Direction::Right:
+      if (HorizontalControlSelection < 3) ++HorizontalControlSelection;
+      if (HorizontalControlSelection == 3) VerticalControlSelection = 4;  // column 3 is "Exit C Keys" only
+      return HorizontalControlSelection != h;
+    case Direction::Left:
+      if (HorizontalControlSelection > 1) --HorizontalControlSelection;
+      return HorizontalControlSelection != h;
+    case Direction::Up:
+      if (VerticalControlSelection > 1 && HorizontalControlSelection < 3) --VerticalControlSelection;
+      return VerticalControlSelection != v;
+    case Direction::Down:
+      if (VerticalControlSelection < 4) ++VerticalControlSelection;
+      return VerticalControlSelection != v && HorizontalControlSelection < 3;
+  }
+  return false;
+}
+
+// Moves the grid highlight; true when it changed. Rows end without
+// wrapping, and down into the short last row's gap lands on its last key.
+bool KeyScreen::GridStep(Direction d) {
+  const int index = AvanceHorizontal, row = AvanceVertical;
+  switch (d) {
+    case Direction::Right:
+      if (AvanceHorizontal < MaximoHorizontal) ++AvanceHorizontal;
+      return AvanceHorizontal != index;
+    case Direction::Left:
+      if (AvanceHorizontal > MinimoHorizontal) --AvanceHorizontal;
+      return AvanceHorizontal != index;
+    case Direction::Up:
+      if (AvanceVertical > 0) {
+        --AvanceVertical;
+        AvanceHorizontal -= 10;
+        MinimoHorizontal -= 10;
+      }
+      return AvanceVertical != row;
+    case Direction::Down:
+      if (AvanceVertical < 4) {
+        ++AvanceVertical;
+        AvanceHorizontal += 10;
+        MinimoHorizontal += 10;
+        if (AvanceHorizontal > 47) {
+          AvanceHorizontal = 47;
+          AvanceVertical = 4;
         }
-        return AvanceVertical != row;
-      case Direction::Down:
-        if (AvanceVertical < 4) {
-          ++AvanceVertical;
-          AvanceHorizontal += 10;
-          MinimoHorizontal += 10;
-          if (AvanceHorizontal > 47) {
-            AvanceHorizontal = 47;
-            AvanceVertical = 4;
-          }
-        }
-        return AvanceVertical != row;
-    }
-    return false;
-  };
+      }
+      return AvanceVertical != row;
+  }
+  return false;
+}
 
-  float posicionX = kMarkerX[0], posicionY = kMarkerY[0];
-  while (frame.OpcionElegida == 0) {
-    FRlogic::update();
-    frame.SampleJoystick(JoystickAxes{true, true});
-    Cls();
-    MaximoHorizontal = kRowLast[AvanceVertical];
-    for (Direction d : {Direction::Right, Direction::Left, Direction::Up, Direction::Down}) {
-      frame.TryDirection(d, [&] {
-        if (EstadoConfigure == 1) {
-          if (listStep(d)) frame.Beep();
-        } else if (gridStep(d)) {
-          PlayFresh(click, clickchannel);
-        }
-        return false;  // the sound is already chosen above
-      });
-    }
-    posicionX = kMarkerX[HorizontalControlSelection - 1];
-    posicionY = kMarkerY[VerticalControlSelection - 1];
-    ControlActualizable = ItemAt(HorizontalControlSelection, VerticalControlSelection);
+// Right, left, up, down, acting on the list or the grid: the list beeps,
+// the grid clicks. Then the marker follows the list selection.
+void KeyScreen::Directions() {
+  MaximoHorizontal = kRowLast[AvanceVertical];
+  for (Direction d : {Direction::Right, Direction::Left, Direction::Up, Direction::Down}) {
+    frame.TryDirection(d, [&] {
+      if (EstadoConfigure == kControlList) {
+        if (ListStep(d)) frame.Beep();
+      } else if (GridStep(d) && click) {
+        ReplaceSound(clickchannel, click, Volumen_FX);
+      }
+      return false;  // the sound is already chosen above
+    });
+  }
+  posicionX = kMarkerX[HorizontalControlSelection - 1];
+  posicionY = kMarkerY[VerticalControlSelection - 1];
+  ControlActualizable = ItemAt(HorizontalControlSelection, VerticalControlSelection);
+}
 
-    if (FRlogic::LogicTick == 1) {
-      frame.StepFades();
-      frame.StepEffects();
-      stepTexts();
-    }
-    Botones.update(AvanceHorizontal, EstadoConfigure);
+void KeyScreen::Draw() {
+  Botones.update(AvanceHorizontal, EstadoConfigure);
+  if (fondo) DrawImage(fondo, 0, 0, 0);
+  SetAlpha(1);
+  frame.Estrellas.renderObjeto();
+  Botones.render();
+  frame.MarcaOpciones.Render(posicionX, posicionY);
+  SetAlpha(1);
+  defaultText.render();
+  for (int i = 4; i < 7; ++i) labels[i].render();
+  exitText.render();
+  for (int i = 0; i < 4; ++i) labels[i].render();
+  for (TTextoGrafico& t : names) t.render();
+  frame.GlowDeTitulos.Render();
+}
 
-    if (fondo) DrawImage(fondo, 0, 0, 0);
-    SetAlpha(1);
-    frame.Estrellas.renderObjeto();
-    Botones.render();
-    frame.MarcaOpciones.Render(posicionX, posicionY);
-    SetAlpha(1);
-    defaultText.render();
-    for (int i = 4; i < 7; ++i) labels[i].render();
-    exitText.render();
-    for (int i = 0; i < 4; ++i) labels[i].render();
-    for (TTextoGrafico& t : names) t.render();
-    frame.GlowDeTitulos.Render();
-    frame.DrawFades();
-    Flip(-1);
-
-    if (frame.ConfirmPressed(true)) {
-      if (ControlActualizable == 0) frame.StartClosing(0.1f);
-      if (EstadoConfigure == 1) {
-        if (ControlActualizable >= 1 && ControlActualizable <= 7 && frame.FadeIn.faderActivo == 0 &&
-            frame.Fadeout.faderActivo == 0) {
-          EstadoConfigure = 2;
-        } else if (ControlActualizable == 8) {
-          for (int i = 0; i < 7; ++i) {
-            *kControls[i] = kDefaults[i];
-            buildName(i);
-          }
-        }
-      } else {
-        *kControls[ControlActualizable - 1] = Botones.keyActivaId;
-        buildName(ControlActualizable - 1);
-        EstadoConfigure = 1;
+// "Exit C Keys" leaves; in the list a control opens the grid and "Default"
+// restores the seven keys; in the grid the highlighted key goes to the
+// control and the list returns.
+void KeyScreen::Confirm() {
+  if (ControlActualizable == kExitItem) frame.StartClosing(0.1f);
+  if (EstadoConfigure == kControlList) {
+    if (ControlActualizable >= 1 && ControlActualizable <= 7 && frame.FadeIn.faderActivo == 0 &&
+        frame.Fadeout.faderActivo == 0) {
+      EstadoConfigure = kKeyGrid;
+    } else if (ControlActualizable == kDefaultItem) {
+      for (int i = 0; i < 7; ++i) {
+        *kControls[i] = kDefaults[i];
+        BuildName(i);
       }
     }
-    frame.CheckClosed();
+  } else {
+    *kControls[ControlActualizable - 1] = Botones.keyActivaId;
+    BuildName(ControlActualizable - 1);
+    EstadoConfigure = kControlList;
   }
+}
+
+}  // namespace
+
+int ConfigureKey() {
+  KeyScreen screen;
+  screen.Enter();
+  MenuLoopHooks hooks;
+  hooks.axes = JoystickAxes{true, true};
+  hooks.directions = [&] { screen.Directions(); };
+  hooks.logicStep = [&] { screen.StepTexts(); };
+  hooks.draw = [&] { screen.Draw(); };
+  hooks.onConfirm = [&] { screen.Confirm(); };
+  hooks.confirmNeedsDeadline = true;  // and it renews the deadline
+  hooks.flipSync = -1;                // paced by software at the display rate
+  RunMenuLoop(screen.frame, hooks);
 
   // Only a writable folder gets the file; otherwise the keys last until the
   // program ends.
   GuardarTeclas();
-  EstadodeJuego = 1;
+  EstadodeJuego = GameState::MainMenu;
   return 0;
 }

@@ -17,7 +17,8 @@ int ExitGame() {
   TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
   TImage letras = LoadLetterSheet();
 
-  int Decision = 1;  // 1 "No", 2 "Yes"
+  enum : int { kNo = 1, kYes = 2 };
+  int Decision = kNo;
   float AlturaDec = 250;
   frame.LockDirections();
   frame.BuildStarField(estrella);
@@ -25,8 +26,9 @@ int ExitGame() {
 
   TTextoGrafico OpcionesMenu;
   if (letras) {
-    OpcionesMenu.crear("No", letras, 300, 265, 0.6f, 0.6f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
-    OpcionesMenu.crear("Yes", letras, 290, 305, 0.6f, 0.6f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
+    constexpr LetterStyle kAnswer{.scale = 0.6f, .colour = kItemGreen};
+    OpcionesMenu.crear("No", letras, 300, 265, kAnswer);
+    OpcionesMenu.crear("Yes", letras, 290, 305, kAnswer);
     OpcionesMenu.update();
   }
   frame.BuildMarker(marca1, marca2, 0.5f);
@@ -49,15 +51,15 @@ int ExitGame() {
   hooks.directions = [&] {
     frame.TryDirection(Direction::Down, [&] {
       const int before = Decision;
-      Decision = Decision < 2 ? Decision + 1 : 2;
+      Decision = Decision < kYes ? Decision + 1 : kYes;
       return Decision != before;
     });
     frame.TryDirection(Direction::Up, [&] {
       const int before = Decision;
-      Decision = Decision > 1 ? Decision - 1 : 1;
+      Decision = Decision > kNo ? Decision - 1 : kNo;
       return Decision != before;
     });
-    AlturaDec = Decision == 1 ? 270 : 305;
+    AlturaDec = Decision == kNo ? 270 : 305;
   };
   hooks.logicStep = [&] { OpcionesMenu.update(); };
   hooks.draw = [&] {
@@ -71,8 +73,8 @@ int ExitGame() {
   hooks.onConfirm = [&] { frame.StartClosing(0.1f); };
   RunMenuLoop(frame, hooks);
 
-  if (Decision == 1)
-    EstadodeJuego = 1;
+  if (Decision == kNo)
+    EstadodeJuego = GameState::MainMenu;
   else
     SalirAlSistema = 1;
   return 0;

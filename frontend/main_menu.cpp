@@ -1,6 +1,7 @@
 // The main menu: title art with its glows, five items, the menu music, and
 // the display switch on F10.
 #include "effects/letter_text.h"
+#include "effects/start_sound.h"
 #include "frontend/screen_frame.h"
 #include "frontend/screens.h"
 #include "state/assets.h"
@@ -17,62 +18,59 @@ struct MenuItem {
   int nextState;
 };
 constexpr MenuItem kItems[5] = {
-    {"Start Game", 255, 260, 3}, {"Options", 280, 285, 4},    {"Define Keys", 250, 310, 2},
-    {"Score Table", 250, 335, 5}, {"Exit Game", 265, 360, 6},
+    {"Start Game", 255, 260, GameState::Playing},   {"Options", 280, 285, GameState::Options},
+    {"Define Keys", 250, 310, GameState::DefineKeys}, {"Score Table", 250, 335, GameState::ScoreTable},
+    {"Exit Game", 265, 360, GameState::ExitConfirm},
 };
 
-}  // namespace
-
-int Menu_Principal() {
+struct MainMenuScreen {
   ScreenFrame frame;
-  TImage titulo = LoadImage(asset::gfx_menus::titulob);
-  TImage estela = LoadImage(asset::gfx_menus::estelaTitulo);
-  TImage glint = LoadImage(asset::gfx_menus::glintGlow);
-  TImage pebble = LoadImage(asset::gfx_menus::PebbleGlow);
-  TImage marca1 = LoadImage(asset::gfx_menus::marca1);
-  TImage marca2 = LoadImage(asset::gfx_menus::marca2);
-  TImage web = LoadImage(asset::gfx_menus::web);
-  TImage fondo = LoadImage(asset::gfx_menus::fondomenu);
-  TImage planetas = LoadImage(asset::gfx_menus::planetas);
-  TImage estrella = LoadImage(asset::gfx_gameover::estrellaazul);
-  TImage letras = LoadLetterSheet();
-  TSound musica = LoadSound(asset::bso::menu, 1);
-  frame.LoadBeep();
-
-  // The music starts before the fade-in and falls with the closing fade.
-  float TempVolumen = Volumen_Musica;
+  TImage titulo, estela, glint, pebble, marca1, marca2, web, fondo, planetas, estrella, letras;
+  TSound musica;
+  float TempVolumen = Volumen_Musica;  // the music's volume, falling with the closing fade
   TChannel MenuCanal;
-  if (musica) {
-    MenuCanal = CueSound(musica);
-    SetChannelVolume(MenuCanal, TempVolumen);
-    ResumeChannel(MenuCanal);
-  }
+  TTextoGrafico OpcionesMenu;
+  int NivelDeMenu = 1;        // the selected item, 1..5
+  float AlturaOpcion = 260;   // its row, which the marker follows
+  bool fadeoutStepping = false;  // the closing fade runs this frame
+
+  void Enter();
+  void BuildGlows();
+  void Directions();
+  void LogicStep();
+  void Draw();
+  void Leave();
+};
+
+void MainMenuScreen::Enter() {
+  titulo = LoadImage(asset::gfx_menus::titulob);
+  estela = LoadImage(asset::gfx_menus::estelaTitulo);
+  glint = LoadImage(asset::gfx_menus::glintGlow);
+  pebble = LoadImage(asset::gfx_menus::PebbleGlow);
+  marca1 = LoadImage(asset::gfx_menus::marca1);
+  marca2 = LoadImage(asset::gfx_menus::marca2);
+  web = LoadImage(asset::gfx_menus::web);
+  fondo = LoadImage(asset::gfx_menus::fondomenu);
+  planetas = LoadImage(asset::gfx_menus::planetas);
+  estrella = LoadImage(asset::gfx_gameover::estrellaazul);
+  letras = LoadLetterSheet();
+  musica = LoadSound(asset::bso::menu, 1);
+  frame.LoadBeep();
+  // The music starts before the fade-in.
+  TempVolumen = Volumen_Musica;
+  MenuCanal = StartSound(musica, TempVolumen);
 
   for (const TImage* centred : {&titulo, &estela, &glint, &pebble, &marca1, &marca2, &web})
     if (*centred) MidHandleImage(*centred);
-
   frame.BuildStarField(estrella);
-  if (titulo && estela && glint && pebble) {
-    struct Layer {
-      const TImage& image;
-      float x, speed;
-      int pulses, blend;
-    };
-    const Layer layers[] = {
-        {estela, 320, 0.09f, 1, LIGHTBLEND}, {estela, 320, 0.04f, 1, LIGHTBLEND}, {estela, 320, 0.1f, 1, LIGHTBLEND},
-        {glint, 320, 0.06f, 1, LIGHTBLEND},  {glint, 320, 0.09f, 1, LIGHTBLEND},  {pebble, 320, 0.1f, 1, LIGHTBLEND},
-        {pebble, 320, 0.07f, 1, LIGHTBLEND}, {titulo, 320, 0.05f, 0, ALPHABLEND}, {titulo, 321, 0.05f, 0, ALPHABLEND},
-    };
-    for (const Layer& l : layers) frame.GlowDeTitulos.crear(l.image, l.x, 140, l.speed, l.pulses, 0.75f, l.blend);
-  }
-  TTextoGrafico OpcionesMenu;
+  BuildGlows();
   if (letras)
     for (const MenuItem& item : kItems)
-      OpcionesMenu.crear(item.text, letras, item.x, item.y, 0.4f, 0.4f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
+      OpcionesMenu.crear(item.text, letras, item.x, item.y, {.scale = 0.4f, .colour = kItemGreen});
   frame.BuildMarker(marca1, marca2, 0.5f);
 
-  int NivelDeMenu = 1;
-  float AlturaOpcion = 260;
+  NivelDeMenu = 1;
+  AlturaOpcion = 260;
   FlushKeys();
   frame.LockDirections();
   ScreenFrame::StampClock();
@@ -81,52 +79,67 @@ int Menu_Principal() {
   frame.StepFades();
   frame.StepEffects();
   OpcionesMenu.update();
+}
 
-  bool fadeoutStepping = false;
-  MenuLoopHooks hooks;
-  hooks.axes = JoystickAxes{true, false};
-  // Tested first on every frame, also during either fade.
-  hooks.beforeClock = [] {
-    if (KeyHit(kF10)) WindowFullScreenSwap();
+// The title over its glows: three trails, two glows per word, the title twice.
+void MainMenuScreen::BuildGlows() {
+  if (!(titulo && estela && glint && pebble)) return;
+  struct Layer {
+    const TImage& image;
+    float x, speed;
+    int pulses, blend;
   };
-  hooks.directions = [&] {
-    frame.TryDirection(Direction::Down, [&] {
-      NivelDeMenu = NivelDeMenu == 5 ? 1 : NivelDeMenu + 1;
-      return true;
-    });
-    frame.TryDirection(Direction::Up, [&] {
-      NivelDeMenu = NivelDeMenu == 1 ? 5 : NivelDeMenu - 1;
-      return true;
-    });
-    AlturaOpcion = kItems[NivelDeMenu - 1].y;
-    // The logic step below advances the closing fade only if it runs now.
-    fadeoutStepping = frame.Fadeout.faderActivo == 1;
+  const Layer layers[] = {
+      {estela, 320, 0.09f, 1, LIGHTBLEND}, {estela, 320, 0.04f, 1, LIGHTBLEND}, {estela, 320, 0.1f, 1, LIGHTBLEND},
+      {glint, 320, 0.06f, 1, LIGHTBLEND},  {glint, 320, 0.09f, 1, LIGHTBLEND},  {pebble, 320, 0.1f, 1, LIGHTBLEND},
+      {pebble, 320, 0.07f, 1, LIGHTBLEND}, {titulo, 320, 0.05f, 0, ALPHABLEND}, {titulo, 321, 0.05f, 0, ALPHABLEND},
   };
-  hooks.logicStep = [&] {
-    if (fadeoutStepping) TempVolumen *= 0.8f;
-    if (MenuCanal) SetChannelVolume(MenuCanal, TempVolumen);
-    OpcionesMenu.update();
-  };
-  hooks.draw = [&] {
-    SetScale(1, 1);
-    if (fondo) DrawImage(fondo, 0, 0, 0);
-    frame.Estrellas.renderObjeto();
-    SetScale(1, 1);
-    SetBlend(ALPHABLEND);
-    if (planetas) DrawImage(planetas, 0, 0, 0);
-    frame.GlowDeTitulos.Render();
-    frame.MarcaOpciones.Render(320, AlturaOpcion + 5);
-    OpcionesMenu.render();
-    SetBlend(LIGHTBLEND);
-    SetAlpha(0.5);
-    SetScale(1, 1);
-    if (web) DrawImage(web, 320, 440, 0);
-    SetBlend(ALPHABLEND);
-    SetAlpha(1);
-  };
-  hooks.onConfirm = [&] { frame.StartClosing(0.09f); };
-  RunMenuLoop(frame, hooks);
+  for (const Layer& l : layers) frame.GlowDeTitulos.crear(l.image, l.x, 140, l.speed, l.pulses, 0.75f, l.blend);
+}
 
+// Down and up wrap round the five items, and always beep.
+void MainMenuScreen::Directions() {
+  frame.TryDirection(Direction::Down, [&] {
+    NivelDeMenu = NivelDeMenu == 5 ? 1 : NivelDeMenu + 1;
+    return true;
+  });
+  frame.TryDirection(Direction::Up, [&] {
+    NivelDeMenu = NivelDeMenu == 1 ? 5 : NivelDeMenu - 1;
+    return true;
+  });
+  AlturaOpcion = kItems[NivelDeMenu - 1].y;
+  // The logic step below advances the closing fade only if it runs now.
+  fadeoutStepping = frame.Fadeout.faderActivo == 1;
+}
+
+// The music falls by a fifth on each step of the closing fade.
+void MainMenuScreen::LogicStep() {
+  if (fadeoutStepping) TempVolumen *= 0.8f;
+  if (MenuCanal) SetChannelVolume(MenuCanal, TempVolumen);
+  OpcionesMenu.update();
+}
+
+void MainMenuScreen::Draw() {
+  SetScale(1, 1);
+  if (fondo) DrawImage(fondo, 0, 0, 0);
+  frame.Estrellas.renderObjeto();
+  SetScale(1, 1);
+  SetBlend(ALPHABLEND);
+  if (planetas) DrawImage(planetas, 0, 0, 0);
+  frame.GlowDeTitulos.Render();
+  frame.MarcaOpciones.Render(320, AlturaOpcion + 5);
+  OpcionesMenu.render();
+  SetBlend(LIGHTBLEND);
+  SetAlpha(0.5);
+  SetScale(1, 1);
+  if (web) DrawImage(web, 320, 440, 0);
+  SetBlend(ALPHABLEND);
+  SetAlpha(1);
+}
+
+// Everything is dropped, then the music is silenced and stopped before the
+// next screen starts.
+void MainMenuScreen::Leave() {
   frame = ScreenFrame();
   OpcionesMenu = TTextoGrafico();
   titulo = estela = glint = pebble = marca1 = marca2 = web = fondo = planetas = estrella = letras = nullptr;
@@ -138,5 +151,24 @@ int Menu_Principal() {
   }
   EstadodeJuego = kItems[NivelDeMenu - 1].nextState;
   FlushKeys();
+}
+
+}  // namespace
+
+int Menu_Principal() {
+  MainMenuScreen screen;
+  screen.Enter();
+  MenuLoopHooks hooks;
+  hooks.axes = JoystickAxes{true, false};
+  // Tested first on every frame, also during either fade.
+  hooks.beforeClock = [] {
+    if (KeyHit(kF10)) WindowFullScreenSwap();
+  };
+  hooks.directions = [&] { screen.Directions(); };
+  hooks.logicStep = [&] { screen.LogicStep(); };
+  hooks.draw = [&] { screen.Draw(); };
+  hooks.onConfirm = [&] { screen.frame.StartClosing(0.09f); };
+  RunMenuLoop(screen.frame, hooks);
+  screen.Leave();
   return 0;
 }

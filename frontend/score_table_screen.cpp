@@ -30,7 +30,7 @@ constexpr float kUploadX = -10, kExitX = 320, kMarkerY = 419;
 
 void AddRowTexts(TTextoGrafico& texts, const TImage& letras, const TtablaDeScores& score) {
   auto add = [&](const std::string& t, float x, float y, int r, int g, int b) {
-    texts.crear(t, letras, x, y, 0.4f, 0.4f, 0.1f, 2, 64, 64, 1, 1, r, g, b);
+    texts.crear(t, letras, x, y, {.colour = {r, g, b}});
   };
   for (int n = 0; n < 10; ++n) {
     const float y = float(kRowY + kRowPitch * n);
@@ -115,13 +115,13 @@ int ScoreTable(std::shared_ptr<TtablaDeScores> score, int /*cdrom*/) {
   TTextoGrafico OpcionesMenu;
   if (letras) {
     for (auto [t, x] : {std::pair<const char*, float>{"name", 100}, {"score", 390}, {"Lv", 520}, {"wv", 569}})
-      OpcionesMenu.crear(t, letras, x, kRowY - 35, 0.4f, 0.4f, 0.1f, 2, 64, 64, 1, 1, 255, 0, 255);
+      OpcionesMenu.crear(t, letras, x, kRowY - 35, {.colour = kTitleMagenta});
   }
   frame.BuildStarField(estrella);
   if (letras) {
     AddRowTexts(OpcionesMenu, letras, *score);
-    OpcionesMenu.crear("Upload Hi score", letras, 45, 420, 0.4f, 0.4f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
-    OpcionesMenu.crear("Exit score table", letras, 370, 420, 0.4f, 0.4f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
+    OpcionesMenu.crear("Upload Hi score", letras, 45, 420, {.colour = kItemGreen});
+    OpcionesMenu.crear("Exit score table", letras, 370, 420, {.colour = kItemGreen});
     OpcionesMenu.update();
   }
   if (marca1 && marca2) {
@@ -183,6 +183,6 @@ int ScoreTable(std::shared_ptr<TtablaDeScores> score, int /*cdrom*/) {
   OpcionesMenu = TTextoGrafico();
   letras = marca1 = marca2 = fondo = estrella = beste1 = beste2 = best = nullptr;
   if (subircodigo == 1) UploadBestRow(*score);
-  EstadodeJuego = 1;
+  EstadodeJuego = GameState::MainMenu;
   return 0;
 }

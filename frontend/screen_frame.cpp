@@ -1,6 +1,7 @@
 #include "frontend/screen_frame.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "state/assets.h"
 #include "state/globals.h"
 
@@ -20,9 +21,7 @@ void ScreenFrame::BuildMarker(const TImage& marca1, const TImage& marca2, float 
 
 void ScreenFrame::LoadBeep() {
   BeepMenu = LoadSound(asset::sounds::beep, 0);
-  if (!BeepMenu) return;
-  BeepChannel = CueSound(BeepMenu);
-  SetChannelVolume(BeepChannel, Volumen_FX);
+  BeepChannel = PrepareSound(BeepMenu, Volumen_FX);
 }
 
 void ScreenFrame::StartOpening(float speed) { FadeIn.Iniciar(speed, 0, 0, 0, 2); }
@@ -77,10 +76,7 @@ bool ScreenFrame::TryDirection(Direction d, const std::function<bool()>& step) {
 }
 
 void ScreenFrame::Beep() {
-  if (!BeepMenu) return;
-  BeepChannel = CueSound(BeepMenu);
-  SetChannelVolume(BeepChannel, Volumen_FX);
-  ResumeChannel(BeepChannel);
+  if (BeepMenu) ReplaceSound(BeepChannel, BeepMenu, Volumen_FX);
 }
 
 void ScreenFrame::StepFades() {
@@ -135,8 +131,11 @@ void RunMenuLoop(ScreenFrame& frame, const MenuLoopHooks& hooks) {
     }
     if (hooks.draw) hooks.draw();
     frame.DrawFades();
-    Flip(1);
-    if (frame.ConfirmPressed(hooks.confirmNeedsDeadline, hooks.mayConfirm) && hooks.onConfirm) hooks.onConfirm();
+    Flip(hooks.flipSync);
+    if (hooks.confirm)
+      hooks.confirm();
+    else if (frame.ConfirmPressed(hooks.confirmNeedsDeadline, hooks.mayConfirm) && hooks.onConfirm)
+      hooks.onConfirm();
     frame.CheckClosed();
   }
 }

@@ -87,8 +87,10 @@ struct MenuLoopHooks {
   std::function<void()> logicStep;    // the screen's own per-step work (texts)
   std::function<void()> draw;         // everything below the fades
   std::function<bool()> mayConfirm;   // a further confirm condition
-  std::function<void()> onConfirm;    // must start the closing fade
+  std::function<void()> onConfirm;    // what a confirm does (one that leaves starts the closing fade)
   bool confirmNeedsDeadline = false;
+  std::function<void()> confirm;  // a screen's own confirm test in place of the shared one
+  int flipSync = 1;               // Flip(1) waits for the vertical blank; -1 paces by software
 };
 
 // Runs frames until the closing fade has ended. The screen has done its

@@ -1,7 +1,9 @@
 #include "game/bonus_ship.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "game/capsules.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/superlaser.h"
 #include "state/globals.h"
@@ -32,8 +34,7 @@ int TEnvioNaveT::crear(const TImage& imagen, const TImage& rimagen, const TSound
   n->escalaX = n->escalay = 0.6f;
   if (NaveSonidoExplosion) {
     n->sonido = NaveSonidoExplosion;
-    n->canal = CueSound(n->sonido);
-    SetChannelVolume(n->canal, Volumen_FX);
+    n->canal = PrepareSound(n->sonido, Volumen_FX);  // played when it is shot down
   }
   listaNaveT->AddLast(n);
   return 0;
@@ -65,14 +66,10 @@ int TEnvioNaveT::update(const std::shared_ptr<TArmarSuperlaser>& Slaser, const T
         return;
       if (Dbonus) Dbonus->crear(ibonuss, drawnX, float(n->y - 20), Dplayer, SonidoBonus);
       const float y = float(n->y);
-      Tparticulas::crearParticula(imagen1, drawnX, y - 10, 10, 80, 150, 30, 8, 30, 80, -10, 50, 100, 0, 4, 2, 0, 255,
-                                  0, 1, 0);
-      Tparticulas::crearParticula(imagen1, drawnX, y + 10, 20, 100, 90, 30, 8, 15, 80, -10, 17, 100, 0, 4, 2, 0, 0,
-                                  255, 3, 0);
-      Tparticulas::crearParticula(Imagen2, drawnX, y + 5, 7, 10, 45, 45, 8, 60, 0, 1000, -5, 100, 0, 4, 0, 0, 255, 0,
-                                  1, 0);
-      Tparticulas::crearParticula(Imagen2, drawnX, y + 5, 7, 10, 45, 45, 8, 25, 0, 1000, -5, 100, 0, 4, 0, 0, 255, 0,
-                                  1, 0);
+      Burst(imagen1, drawnX, y - 10, kBonusShipBeamSparks);
+      Burst(imagen1, drawnX, y + 10, kBonusShipBlueSparks);
+      Burst(Imagen2, drawnX, y + 5, kBonusShipBeamSmoke);
+      Burst(Imagen2, drawnX, y + 5, kBonusShipBeamSmallSmoke);
       if (n->canal) ResumeChannel(n->canal);
       listaNaveT->Clear();
       TiempoBonus = MilliSecs() + IntervaloBonus * 1000;

@@ -37,6 +37,7 @@ class TEnvioNaveT {
 
   TEnvioNaveT();
   // Called every frame while the formation has enemies and no ship flies.
+  // The game screen hands this launcher itself as `EnvioNaveT`.
   int LanzarNaveBonus(const TImage& sprites, const TImage& spriteReal, int oleadaSalto,
                       const std::shared_ptr<TEnvioNaveT>& EnvioNaveT, const TSound& SonidoExplosion);
   int crear(const TImage& imagen, const TImage& rimagen, const TSound& NaveSonidoExplosion);

@@ -1,6 +1,8 @@
 #include "game/capsules.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/side_panel.h"
@@ -24,8 +26,7 @@ int TdispensaBonus::crear(const TImage& imagen, float posicionx, float posiciony
   c->xscale = c->yscale = 1;
   if (BBonusSonido) {
     c->sonido = BBonusSonido;
-    c->canal = CueSound(c->sonido);
-    SetChannelVolume(c->canal, Volumen_FX);
+    c->canal = PrepareSound(c->sonido, Volumen_FX);  // played on pickup
   }
   ListaBonus->AddLast(c);
   return 0;
@@ -34,8 +35,8 @@ int TdispensaBonus::crear(const TImage& imagen, float posicionx, float posiciony
 namespace {
 
 void Stars(const TImage& star, float x, float y, int r1, int g1, int b1, int r2, int g2, int b2) {
-  Tparticulas::crearParticula(star, x, y, 6, 10, 100, 40, 13, 10, 120, 10, 5, 100, 0, 4, 2, r1, g1, b1, 0, 0);
-  Tparticulas::crearParticula(star, x, y, 6, 10, 85, 30, 13, 10, 100, 10, 7, 100, 0, 4, 2, r2, g2, b2, 0, 0);
+  Burst(star, x, y, Coloured(kPickupStars, {r1, g1, b1}));
+  Burst(star, x, y, Coloured(kPickupSmallStars, {r2, g2, b2}));
 }
 
 }  // namespace
@@ -71,16 +72,16 @@ int TdispensaBonus::update(const std::shared_ptr<Tplayer>& Uplayer, const TImage
         }
         break;
       case 2:
-        Uplayer->Slot2 = 2;
+        Uplayer->Slot2 = SpecialWeapon::Superlaser;
         Stars(Bestrella, sx, sy, 0, 0, 255, 255, 255, 255);
         break;
       case 1:
-        Uplayer->Slot2 = 1;
+        Uplayer->Slot2 = SpecialWeapon::BubbleShield;
         Stars(Bestrella, sx, sy, 255, 210, 48, 255, 246, 41);
         break;
       default:
         Uplayer->ItemsSlot2 = 8;
-        Uplayer->Slot2 = 0;
+        Uplayer->Slot2 = SpecialWeapon::ChargeShots;
         Stars(Bestrella, sx, sy, 0, 255, 0, 0, 0, 255);
         break;
     }

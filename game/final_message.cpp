@@ -1,6 +1,7 @@
 #include "game/final_message.h"
 
 #include "effects/frlogic.h"
+#include "game/player.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ int TLanzarMensajeFinal::Update(int& estadoPlayer, int lives, int& ZonaInvadida)
     c->oldscaley = c->scaley;
 
     // Tested again for every letter, so all letters fade together.
-    if (estadoPlayer < 4 && c->id < 3) apagarMensaje = 1;
+    if (estadoPlayer < ShipState::Out && c->id < 3) apagarMensaje = 1;
     if (MilliSecs() > Temporizador) apagarMensaje = 1;
 
     if (apagarMensaje == 1) {
@@ -100,7 +101,7 @@ int TLanzarMensajeFinal::Update(int& estadoPlayer, int lives, int& ZonaInvadida)
       if (c->alfa < 0) {
         c->alfa = 0;
         apagarMensaje = 0;
-        if (lives > 0 && c->id < 3) estadoPlayer = 3;
+        if (lives > 0 && c->id < 3) estadoPlayer = ShipState::Waiting;
         if (c->id < 3) ZonaInvadida = 0;
       }
       c->y += FRlogic::PixelPerSecond(c->yspeed);

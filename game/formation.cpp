@@ -1,7 +1,9 @@
 #include "game/formation.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "game/level.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 
@@ -25,7 +27,7 @@ int Tola::Iniciar() {
   maloDispara = 0;
   if (IntensidadAtaque > 300) IntensidadAtaque -= 25;
   VelocidadAtaque = 200;
-  EstadoInGame = 4;
+  EstadoInGame = WaveState::WaitingForShip;
   indice1Oleada = 4;
   indice2Oleada = 5;
   FijarTiempo = 1;
@@ -66,8 +68,7 @@ int Tola::Crear(const TImage& Imagen, const TSound& ExplosionMalo) {
       e->ZonaDetener = e->y + MARGEN_DESCENSO;
       if (ExplosionMalo) {
         e->sonido = ExplosionMalo;
-        e->canal = CueSound(e->sonido);
-        SetChannelVolume(e->canal, Volumen_FX);
+        e->canal = PrepareSound(e->sonido, Volumen_FX);  // played when the enemy dies
       }
       listaEnemigos->AddLast(e);
     }
@@ -96,11 +97,10 @@ void Tola::StepHiddenWait(const std::shared_ptr<Tlevel>& nivel, const TSound& Mi
     MarcarTiempo(nivel ? nivel->wave : 0, nivel ? nivel->Level : 0);
     FijarTiempo = 0;
   }
-  if (marcaDeTiempo < MilliSecs()) EstadoInGame = 1;
+  if (marcaDeTiempo < MilliSecs()) EstadoInGame = WaveState::Appearing;
   if (MiSonidoAlerta && !canal_alerta) {
     sonido_alerta = MiSonidoAlerta;
-    canal_alerta = CueSound(sonido_alerta);
-    SetChannelVolume(canal_alerta, Volumen_FX);
+    canal_alerta = PrepareSound(sonido_alerta, Volumen_FX);  // resumed by the drop-in
   }
 }
 
@@ -115,8 +115,7 @@ void Tola::StepAppearance(const std::shared_ptr<Tplayer>& Dplayer, const TImage&
       nothingMoved = false;
       e->relativeY += FRlogic::PixelPerSecond(1200);
       if (e->relativeY > e->y) e->relativeY = e->y;
-      Tparticulas::crearParticula(ImagenAparicion, e->relativeX, e->relativeY, 8, 100, 50, 25, 10, 50, 100, 5, -10,
-                                  100, 0, 4, 1, 255, 255, 255, 0, 0);
+      Burst(ImagenAparicion, e->relativeX, e->relativeY, kDropInPuff);
     }
   });
   if (nothingMoved) {
@@ -124,7 +123,7 @@ void Tola::StepAppearance(const std::shared_ptr<Tplayer>& Dplayer, const TImage&
     indice2Oleada += 1;
     if (indice1Oleada == 0) {
       imagenSprite = 5;
-      EstadoInGame = 2;
+      EstadoInGame = WaveState::Fighting;
     }
   }
   // The alert sounds once per appearance, and not at all once the game is lost.
@@ -217,17 +216,17 @@ int Tola::update(const std::shared_ptr<TWeapons>& Emunicion, const TImage& Ibala
                  const std::shared_ptr<TlanzaBarrera>& barrera, const std::shared_ptr<Tlevel>& nivel,
                  const TSound& MiSonidoAlerta, const TImage& imgBalazos, const TChannel&, const TImage& mspriteref) {
   switch (EstadoInGame) {
-    case 4:
+    case WaveState::WaitingForShip:
       mostrarRender = 0;
-      if (Dplayer && Dplayer->estadoPlayer < 4) EstadoInGame = 3;
+      if (Dplayer && Dplayer->estadoPlayer < ShipState::Out) EstadoInGame = WaveState::HiddenWait;
       break;
-    case 3:
+    case WaveState::HiddenWait:
       StepHiddenWait(nivel, MiSonidoAlerta);
       break;
-    case 1:
+    case WaveState::Appearing:
       StepAppearance(Dplayer, ImagenAparicion);
       break;
-    case 2:
+    case WaveState::Fighting:
       StepPlay(Emunicion, Ibalas, Dplayer, ImagenAparicion, o_player, misuperlaser, barrera, nivel, imgBalazos,
                mspriteref);
       break;

@@ -5,6 +5,7 @@
 #include "effects/frlogic.h"
 #include "game/formation.h"
 #include "game/level.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/superlaser.h"
@@ -13,19 +14,15 @@
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
 // Burst colours by row (1..5) and wave (1..3): A for bursts 1 and 3, B for 2.
-void BurstColours(int row, int wave, Rgb& a, Rgb& b) {
-  static const Rgb kA[4][3] = {
+void BurstColours(int row, int wave, ParticleColour& a, ParticleColour& b) {
+  static const ParticleColour kA[4][3] = {
       {{208, 0, 0}, {196, 107, 0}, {165, 21, 25}},       // row 1
       {{240, 132, 0}, {108, 25, 255}, {255, 200, 78}},   // rows 2 and 3
       {{250, 250, 0}, {208, 0, 0}, {111, 183, 11}},      // row 4
       {{208, 0, 0}, {255, 204, 43}, {255, 210, 153}},    // row 5
   };
-  static const Rgb kB[4][3] = {
+  static const ParticleColour kB[4][3] = {
       {{7, 165, 6}, {7, 165, 6}, {7, 165, 6}},
       {{7, 165, 6}, {56, 25, 155}, {64, 161, 66}},
       {{7, 165, 6}, {7, 165, 6}, {176, 126, 38}},
@@ -52,16 +49,17 @@ void Tola::StartShotTimer(const std::shared_ptr<TlanzaBarrera>& barrera) {
 void Tola::Kill(const std::shared_ptr<Tenemigo>& u, bool byBeam, const std::shared_ptr<Tlevel>& nivel,
                 const TImage& ImagenAparicion) {
   formacion[u->idX][u->idY] = 0;
-  Rgb a, b;
+  ParticleColour a, b;
   BurstColours(u->idY, nivel ? nivel->wave : 1, a, b);
-  const int n1 = byBeam ? 3 : 10, n2 = byBeam ? 3 : 20, n3 = byBeam ? 3 : 10;
-  const float life2 = byBeam ? 5 : 7;
-  Tparticulas::crearParticula(ImagenAparicion, u->oldx, u->oldy, n1, 250, 100, 25, 5, 30, 40, 7, 10, 100, 0, 4, 2, a.r,
-                              a.g, a.b, 0, 0);
-  Tparticulas::crearParticula(ImagenAparicion, u->oldx, u->oldy, n2, 300, 150, 25, life2, 10, 35, 7, 0, 100, 0, 4, 2,
-                              b.r, b.g, b.b, 0, 0);
-  Tparticulas::crearParticula(ImagenAparicion, u->oldx, u->oldy, n3, 180, 50, 25, 5, 65, 50, -300, 50, 100, 0, 4, 2,
-                              a.r, a.g, a.b, 0, 0);
+  ParticleBurst sparks = Coloured(kKillSparks, a), flash = Coloured(kKillFlash, b),
+                shower = Coloured(kKillShower, a);
+  if (byBeam) {
+    sparks.count = flash.count = shower.count = kKillByBeamCount;
+    flash.life = kKillByBeamFlashLife;
+  }
+  Burst(ImagenAparicion, u->oldx, u->oldy, sparks);
+  Burst(ImagenAparicion, u->oldx, u->oldy, flash);
+  Burst(ImagenAparicion, u->oldx, u->oldy, shower);
 }
 
 void Tola::TestHits(const std::shared_ptr<Tenemigo>& u, const std::shared_ptr<TWeapons>& Emunicion,
@@ -87,26 +85,25 @@ void Tola::TestHits(const std::shared_ptr<Tenemigo>& u, const std::shared_ptr<TW
       if (tempVelx == LimiteVelX) {
         sx = 0.95f * u->Xscale;
         sy = u->Yscale;
-      } else if (b->BalaFrame == 5) {
+      } else if (b->BalaFrame == kChargeShot) {
         sx = 0.95f * u->Xscale;
         sy = 0.95f * u->Yscale;
       } else {
         sx = 0.9f * u->Xscale;
         sy = 0.95f * u->Yscale;
       }
-      if (b->BalaFrame <= 3) return;  // enemy bullets never hit enemies
+      if (!IsPlayerBullet(b->BalaFrame)) return;  // enemy bullets never hit enemies
       if (!ImagesCollide2(mspriteref, int(ex), int(ey), 0, 0, sx, sy, b->BalaImg, int(b->BalaX), int(by),
                           b->BalaFrame, 0, b->BalaEscX, b->BalaEscY))
         return;
       Kill(u, false, nivel, ImagenAparicion);
       // Debris at the bullet, a quarter of its last step ahead of the march.
       const float debrisY = by - float(direccionx) * (b->OldY - b->BalaY) / 4.0f;
-      Tparticulas::crearParticula(imgBalazos, b->BalaX, debrisY, 15, 80, 5, 40, 10, 5, 25, 17, 50, 100, 0, 4, 2, 226,
-                                  103, 206, 1, 0);
+      Burst(imgBalazos, b->BalaX, debrisY, kHitDebris);
       explode(Volumen_FX);
       score();
       listaEnemigos->Remove(u);
-      if (b->BalaFrame == 4) Emunicion->ListaDisparos->Remove(b);  // a charge shot flies on
+      if (b->BalaFrame == kNormalShot) Emunicion->ListaDisparos->Remove(b);  // a charge shot flies on
     });
   }
 
@@ -143,8 +140,11 @@ void Tola::TryFire(const std::shared_ptr<Tenemigo>& u, const std::shared_ptr<TWe
       break;
     }
   if (u->idY != lowest) return;
-  if (Emunicion)
+  if (Emunicion) {
+    BulletKind shot = kFormationShot;
+    shot.speed = VelocidadAtaque;
     Emunicion->crearBala(Ibalas, FRlogic::Between(u->relativeX, u->oldx), FRlogic::Between(u->relativeY, u->oldy),
-                         VelocidadAtaque, 0, 0.4f, 0.4f, 4, nullptr);
+                         shot, nullptr);
+  }
   maloDispara = 0;
 }

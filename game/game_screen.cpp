@@ -6,6 +6,7 @@
 #include "effects/frlogic.h"
 #include "effects/letter_text.h"
 #include "effects/menu_marker.h"
+#include "effects/start_sound.h"
 #include "frontend/results.h"
 #include "game/bonus_ship.h"
 #include "game/capsules.h"
@@ -18,7 +19,6 @@
 #include "game/pause_menu.h"
 #include "game/player.h"
 #include "game/scenery.h"
-#include "game/start_sound.h"
 #include "game/shield.h"
 #include "game/shake.h"
 #include "game/side_panel.h"
@@ -154,10 +154,7 @@ void GameScreen::CreateObjects() {
   OpcionesMenuPausa = std::make_shared<TTextoGrafico>();
   MarcaOpciones = std::make_shared<TblinkMarca>();
   BeepMenu = SoundFile(asset::sounds::beep);
-  if (BeepMenu) {
-    BeepChannel = CueSound(BeepMenu);
-    SetChannelVolume(BeepChannel, Volumen_FX);
-  }
+  BeepChannel = PrepareSound(BeepMenu, Volumen_FX);
   FadeoutPausa = std::make_shared<TGeneralFUndido>();
 
   Pausa = 0;
@@ -244,7 +241,7 @@ void GameScreen::Frame() {
   Cls();
   SetBlend(ALPHABLEND);
   LevelMusicAtSwap(*this);
-  if (player->estadoPlayer == 2 && Fundido->Fadear != 0) player->Vulnerable = 0;
+  if (player->estadoPlayer == ShipState::Playing && Fundido->Fadear != 0) player->Vulnerable = 0;
   if (player->lives == 0) Fundido->CambiarEsc = 0;
   ScenerySwap(*this);
   GameOverStart(*this);
@@ -280,7 +277,7 @@ void GameScreen::EndOfGame() {
   if (!Score) {
     // Played without a table (tools and tests): nothing to rank or show.
     if (MusicaCanal) StopChannel(MusicaCanal);
-    EstadodeJuego = 1;
+    EstadodeJuego = GameState::MainMenu;
     return;
   }
   MSNFindejuego(MusicaCanal, MusicaSonido);
@@ -288,7 +285,7 @@ void GameScreen::EndOfGame() {
   NombreGAnador = Resultados(player->puntos, PosicionActual);
   // The table decides whether the game entered; it rewrites the file when it did.
   Score->InsertarRecord(NombreGAnador, player->puntos, Nivel->Level, Nivel->wave);
-  EstadodeJuego = PosicionActual == 0 ? 1 : 5;
+  EstadodeJuego = PosicionActual == 0 ? GameState::MainMenu : GameState::ScoreTable;
 }
 
 int StartGame(std::shared_ptr<TtablaDeScores> Score) {
@@ -308,7 +305,7 @@ int StartGame(std::shared_ptr<TtablaDeScores> Score) {
   game.CreateObjects();
   game.SetUp();
   while (game.Findejuego == 0) game.Frame();
-  if (EstadodeJuego == 3) game.EndOfGame();
+  if (EstadodeJuego == GameState::Playing) game.EndOfGame();  // not left through the pause menu
   // Everything the game made goes with `game`; particles stay in their list.
   return 0;
 }

@@ -25,6 +25,9 @@ class TGeneralFUndido;
 class TTextoGrafico;
 class TblinkMarca;
 
+// GameScreen::Decision: the pause menu's items.
+enum : int { kContinueGame = 1, kLeaveToMainMenu = 2 };
+
 // Everything one game holds: the managers, the pictures and sounds it loaded
 // and the screen's own state. Helpers of the frame take it whole.
 struct GameScreen {
@@ -82,7 +85,7 @@ struct GameScreen {
   int Despausado = 0;
   int LanzarFadePausa = 1;
   TImage CapturaPausa;  // the frozen playfield
-  int Decision = 1;     // 1 "Continue Game", 2 "Main Menu"
+  int Decision = kContinueGame;  // the pause menu's selected item
   float AlturamenuPausa = 235;
   int JoyDelay = 200;
   int TimeToJoy = 0;

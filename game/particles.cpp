@@ -10,6 +10,13 @@ void CreateParticleList() {
   if (!ParticleList) ParticleList = CreateList<Tparticulas>();
 }
 
+void Burst(const TImage& picture, float x, float y, const ParticleBurst& burst) {
+  Tparticulas::crearParticula(picture, x, y, burst.count, burst.speedFrom, burst.speedTo, burst.spin, burst.life,
+                              burst.scaleFrom, burst.scaleTo, burst.growth, burst.gravity, burst.alphaFrom,
+                              burst.alphaTo, burst.blend, int(burst.colouring), burst.colour.r, burst.colour.g,
+                              burst.colour.b, int(burst.sector), burst.wind);
+}
+
 std::shared_ptr<Tparticulas> Tparticulas::crearParticula(const TImage& Imagen, float posx, float posy, int Num_Part,
                                                           float Pradio1, float Pradio2, int VelRot, float vida,
                                                           float ParticulaEscalaMN, float ParticulaEscalaMY,

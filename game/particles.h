@@ -40,5 +40,36 @@ class Tparticulas {
 
 extern std::shared_ptr<TList<Tparticulas>> ParticleList;
 
+// How a burst colours its particles.
+enum class Colouring { White = 0, Random = 1, Given = 2 };
+// Which way a burst flies: all round, or only into one half.
+enum class Sector { AllRound = 0, Upward = 1, Rightward = 2, Downward = 3, Leftward = 4 };
+
+struct ParticleColour {
+  int r = 255, g = 255, b = 255;
+};
+
+// The recipe of one burst, written with designated initialisers; the picture
+// and the place come with each call. The defaults are what every burst of
+// the game shares: full alpha fading to nothing, light blending, no wind.
+struct ParticleBurst {
+  int count = 0;
+  float speedFrom = 0, speedTo = 0;  // units per second, either order
+  int spin = 0;                      // up to this many degrees per step, either way
+  float life = 1;                    // logic steps to fade out
+  float scaleFrom = 0, scaleTo = 0;  // percent, either order
+  float growth = 0;                  // scale change per step, in 1/10000
+  float gravity = 0;                 // added to the vertical speed every step
+  Colouring colouring = Colouring::Given;
+  ParticleColour colour{};  // used by Colouring::Given only
+  Sector sector = Sector::AllRound;
+  float alphaFrom = 100, alphaTo = 0;  // percent
+  int blend = LIGHTBLEND;
+  float wind = 0;  // added to the horizontal speed every step
+};
+
+// Adds one burst at (x, y) through Tparticulas::crearParticula.
+void Burst(const TImage& picture, float x, float y, const ParticleBurst& burst);
+
 // Start-up: the entry creates the list once, before any screen runs.
 void CreateParticleList();

@@ -4,6 +4,7 @@
 #include "effects/frlogic.h"
 #include "effects/letter_text.h"
 #include "effects/menu_marker.h"
+#include "effects/start_sound.h"
 #include "game/bonus_ship.h"
 #include "game/capsules.h"
 #include "game/formation.h"
@@ -25,13 +26,16 @@ void ResumeIf(const TChannel& ch) {
   if (ch) ResumeChannel(ch);
 }
 
+constexpr LetterStyle kPauseTitle{.scale = 0.6f, .colour = {121, 48, 210}};
+constexpr LetterStyle kPauseItem{.scale = 0.5f, .colour = kItemGreen};
+
 void BuildMenu(GameScreen& g) {
   TTextoGrafico& t = *g.OpcionesMenuPausa;
   t.listaFrase->Clear();
   t.Fadein = 1;
-  t.crear("PAUSE        ", g.IcaracterMenu, 210, 190, 0.6f, 0.6f, 0.1f, 2, 64, 64, 1, 1, 121, 48, 210);
-  t.crear("Continue Game", g.IcaracterMenu, 145, kContinueY, 0.5f, 0.5f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
-  t.crear("Main Menu", g.IcaracterMenu, 180, kMainMenuY, 0.5f, 0.5f, 0.1f, 2, 64, 64, 1, 1, 0, 255, 0);
+  t.crear("PAUSE        ", g.IcaracterMenu, 210, 190, kPauseTitle);
+  t.crear("Continue Game", g.IcaracterMenu, 145, kContinueY, kPauseItem);
+  t.crear("Main Menu", g.IcaracterMenu, 180, kMainMenuY, kPauseItem);
   t.update();
 
   TblinkMarca& m = *g.MarcaOpciones;
@@ -46,13 +50,11 @@ void BuildMenu(GameScreen& g) {
 void MoveSelection(GameScreen& g, int delta) {
   const int before = g.Decision;
   g.Decision += delta;
-  if (g.Decision > 2) g.Decision = 2;
-  if (g.Decision < 1) g.Decision = 1;
+  if (g.Decision > kLeaveToMainMenu) g.Decision = kLeaveToMainMenu;
+  if (g.Decision < kContinueGame) g.Decision = kContinueGame;
   g.TimeToJoy = MilliSecs() + g.JoyDelay;
   if (g.BeepChannel && g.Decision != before) {
-    g.BeepChannel = CueSound(g.BeepMenu);
-    SetChannelVolume(g.BeepChannel, Volumen_FX);
-    ResumeChannel(g.BeepChannel);
+    ReplaceSound(g.BeepChannel, g.BeepMenu, Volumen_FX);
   }
 }
 
@@ -118,7 +120,7 @@ void PauseMenuFrame(GameScreen& g) {
   const bool choosing = g.FadeoutPausa->faderActivo == 0;
   if ((down || joyY == 1 || hatY == 1) && MilliSecs() > g.TimeToJoy && vertical && choosing) MoveSelection(g, 1);
   if ((up || joyY == -1 || hatY == -1) && MilliSecs() > g.TimeToJoy && vertical && choosing) MoveSelection(g, -1);
-  g.AlturamenuPausa = g.Decision == 1 ? kContinueY : kMainMenuY;
+  g.AlturamenuPausa = g.Decision == kContinueGame ? kContinueY : kMainMenuY;
 
   if (FRlogic::LogicTick == 1) {
     if (g.FadeoutPausa->faderActivo == 1) g.FadeoutPausa->updateFader();
@@ -140,7 +142,7 @@ void PauseMenuFrame(GameScreen& g) {
   if (!g.OpcionesMenuPausa->listaFrase->IsEmpty()) g.OpcionesMenuPausa->render();
 
   if (KeyHit(disparo1) != 0 || joyFire == 1) {
-    if (g.Decision == 1) {
+    if (g.Decision == kContinueGame) {
       g.Despausado = 1;
     } else if (g.LanzarFadePausa == 1) {
       g.FadeoutPausa->Iniciar(0.1f, 0, 0, 0, 3);
@@ -148,7 +150,7 @@ void PauseMenuFrame(GameScreen& g) {
     }
   }
   if (g.FadeoutPausa->FinalDeFade == 1) {
-    EstadodeJuego = 1;
+    EstadodeJuego = GameState::MainMenu;
     g.Findejuego = 1;
   }
 }

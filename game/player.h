@@ -1,13 +1,12 @@
-// The player's ship, keeper of lives and score. States: 3 waiting, 1 sliding
-// in, 2 playing, 4 out (while a flying-letter message runs).
+// The player's ship, keeper of lives and score.
 #pragma once
 
 #include <memory>
 
-#include "state/globals.h"
+#include "game/weapons.h"
 #include "platform/platform.h"
+#include "state/globals.h"
 
-class TWeapons;
 class TArmarSuperlaser;
 class TactivaEscudo;
 class Tshake;
@@ -15,39 +14,59 @@ struct TLanzarMensajeFinal;
 class TPanel;
 struct Tfundido;
 
+// Tplayer::estadoPlayer.
+namespace ShipState {
+enum : int {
+  SlidingIn = 1,  // gliding in from the left to CenterX
+  Playing = 2,    // steered, firing, can be hit
+  Waiting = 3,    // off screen after a loss (and before the first slide-in)
+  Out = 4,        // gone while a flying-letter message runs
+};
+}  // namespace ShipState
+
+// Tplayer::Slot2: the stored special weapon.
+namespace SpecialWeapon {
+enum : int {
+  None = -1,
+  ChargeShots = 0,  // ItemsSlot2 shots left
+  BubbleShield = 1,
+  Superlaser = 2,
+};
+}  // namespace SpecialWeapon
+
 class Tplayer {
  public:
-  float x = -50;
-  float CenterX = 225;  // where the slide-in stops
-  float y = PLAYER_Y_INICIAL;
-  float Player_OldX = -50;
-  float Player_OldY = PLAYER_Y_INICIAL;
-  float Player_Xspeed = 0;
-  int lives = 3;
-  int puntos = 0;
-  TImage Player_imagen;  // cell 13 is the ship
-  int Player_frame = 0;
-  float xscale = 0.7f, yscale = 0.8f;
-  int Valor_Sin_Velocidad = 0;  // inertia angle, degrees 0..100
-  int pulsado = 0;
-  int player_dir = 0;
-  float Player_Multiplicador_Velocidad = 200;
-  int disparo_posible = 1;
-  int tiempo_disparo = 0;
-  int intervalo_disparos = 118;
-  int Tipo_de_Bala = 4;
-  int estadoPlayer = 3;
-  int tiempoEspera = 2200;
-  int marcaDeTiempo = 0;
-  int FijarTiempo = 1;
-  int Vulnerable = 0;
-  int destruido = 0;
-  int Slot2 = -1;  // -1 none, 0 charge shots, 1 bubble shield, 2 superlaser
-  int ItemsSlot2 = 8;
-  TSound sonido;
-  TChannel canal;
-  int ZonaInvadida = 0;
-  int Slot2_posible = 0;
+  float x = -50;           // logic x of the ship's centre; -50 is off screen
+  float CenterX = 225;     // where the slide-in stops
+  float y = PLAYER_Y_INICIAL;  // never changes
+  float Player_OldX = -50;     // x of the previous step, for drawing between steps
+  float Player_OldY = PLAYER_Y_INICIAL;  // the y the hit test uses
+  float Player_Xspeed = 0;     // this step's speed, units per second
+  int lives = 3;               // at most 5
+  int puntos = 0;              // the score
+  TImage Player_imagen;        // the wave-1 sheet; cell 13 is the ship
+  int Player_frame = 0;        // unused: the ship always draws cell 13
+  float xscale = 0.7f, yscale = 0.8f;  // drawing and hit-test scale
+  int Valor_Sin_Velocidad = 0;  // inertia angle in degrees (0..100); speed follows its sine
+  int pulsado = 0;              // 1 when left or right was held this step
+  int player_dir = 0;           // last steering direction: -1 left, 1 right
+  float Player_Multiplicador_Velocidad = 200;  // top speed, units per second
+  int disparo_posible = 1;      // 1 when firing is armed
+  int tiempo_disparo = 0;       // clock time from which firing re-arms
+  int intervalo_disparos = 118;  // ms between shots
+  int Tipo_de_Bala = kNormalShot;  // bullet cell of the normal shot
+  int estadoPlayer = ShipState::Waiting;  // a ShipState
+  int tiempoEspera = 2200;      // the first wait of a game, ms
+  int marcaDeTiempo = 0;        // clock time at which that wait ends
+  int FijarTiempo = 1;          // 1 until the first wait's end has been set (once per game)
+  int Vulnerable = 0;           // 1 while playing: the zone test needs it
+  int destruido = 0;            // 1 from a loss until the next slide-in: not drawn
+  int Slot2 = SpecialWeapon::None;  // a SpecialWeapon
+  int ItemsSlot2 = 8;           // charge shots left
+  TSound sonido;                // the ship's explosion
+  TChannel canal;               // its paused channel, cued afresh for each life
+  int ZonaInvadida = 0;         // set by the game screen when the formation reached the ship
+  int Slot2_posible = 0;        // 1 when the special key may act (one step after arming)
 
   int MarcarTiempo();
   int crear(const TImage& imagen, int frame, const TSound& ExplosionPlayer);
@@ -61,6 +80,18 @@ class Tplayer {
   int render();
 
  private:
+  // The playing step, in the order it runs.
+  void Steer();
+  void Fire(const std::shared_ptr<TWeapons>& mimunicion, const TImage& GraficoBala, const TSound& LaserNormal,
+            const std::shared_ptr<TArmarSuperlaser>& Slaser);
+  void UseSpecialWeapon(const std::shared_ptr<TWeapons>& mimunicion, const TImage& GraficoBala,
+                        const TSound& CargaVertical, const TImage& SuperLaser,
+                        const std::shared_ptr<TArmarSuperlaser>& Slaser, const TSound& SonidoSuperLaser,
+                        const std::shared_ptr<TactivaEscudo>& escudo, const TImage& escudoburbuja,
+                        const TSound& sonidoEscudo, const std::shared_ptr<Tfundido>& fundido);
+  void WaitToSlideIn();
+  void SlideIn();
+
   void PlayExplosion();
   void LoseToBullets(const std::shared_ptr<TWeapons>& mimunicion, const TImage& debris, const TImage& cloud,
                      const std::shared_ptr<TactivaEscudo>& escudo, const std::shared_ptr<Tshake>& terremoto);

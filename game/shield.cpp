@@ -1,6 +1,8 @@
 #include "game/shield.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -17,9 +19,7 @@ int TactivaEscudo::crear(const TImage& Imagen, float PosicionX, float posicionY,
   e->Rescale = e->oldRescale = 0;
   if (sonidoEscudo) {
     e->sonido = sonidoEscudo;
-    e->canal = CueSound(e->sonido);
-    SetChannelVolume(e->canal, Volumen_FX);
-    ResumeChannel(e->canal);
+    e->canal = StartSound(e->sonido, Volumen_FX);
   }
   ListaEscudo->AddLast(e);
   return 0;
@@ -46,12 +46,11 @@ int TactivaEscudo::update(const std::shared_ptr<Tplayer>& player, const std::sha
         const float testX = FRlogic::Between(e->x, e->oldx);
         const float drawnY = FRlogic::Between(b->BalaY, b->OldY);
         ResetCollisions(0);
-        if (b->BalaID >= 4) return;  // the ship's own shots pass through
+        if (IsPlayerBullet(b->BalaID)) return;  // the ship's own shots pass through
         if (!ImagesCollide2(b->BalaImg, int(b->BalaX), int(b->BalaY), b->BalaFrame, 0, b->BalaEscX, b->BalaEscY,
                             e->img, int(testX), int(e->y), 0, 0, e->Rescale, e->Rescale))
           return;
-        Tparticulas::crearParticula(ImgBalazos, b->BalaX, drawnY, 15, 80, 200, 40, 10, 5, 25, 17, 90, 100, 0, 4, 2,
-                                    255, 176, 85, 1, 0);
+        Burst(ImgBalazos, b->BalaX, drawnY, kShieldStopDebris);
         Municion->ListaDisparos->Remove(b);
         e->impactos += 1;
       });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "effects/frlogic.h"
+#include "game/player.h"
 #include "state/assets.h"
 
 TPanel::TPanel() {
@@ -36,9 +37,9 @@ int TPanel::Render(const PanelReading& r) {
   SetAlpha(1);
   SetBlend(ALPHABLEND);
   switch (r.Slot2) {
-    case 0: DibujarArmaVertical(r.ItemsSlot2); break;
-    case 1: DibujarEscudo(); break;
-    case 2: DibujarSuperlaser(); break;
+    case SpecialWeapon::ChargeShots: DibujarArmaVertical(r.ItemsSlot2); break;
+    case SpecialWeapon::BubbleShield: DibujarEscudo(); break;
+    case SpecialWeapon::Superlaser: DibujarSuperlaser(); break;
     default: DibujarNodata(); break;
   }
   SetBlend(ALPHABLEND);

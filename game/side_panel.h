@@ -11,7 +11,7 @@
 struct PanelReading {
   int puntos = 0;
   int lives = 0;
-  int Slot2 = -1;
+  int Slot2 = -1;  // the ship's stored weapon (SpecialWeapon); -1 none
   int ItemsSlot2 = 0;
   int Level = 1;
   int wave = 1;

@@ -1,6 +1,7 @@
 #include "game/superlaser.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "game/level_fade.h"
 #include "game/player.h"
 #include "state/globals.h"
@@ -14,9 +15,7 @@ int TArmarSuperlaser::crear(const TImage& Imagen, float posx, float posy, const 
   s->img = Imagen;
   if (SuperLaserSonido) {
     s->sonido = SuperLaserSonido;
-    s->canal = CueSound(s->sonido);
-    SetChannelVolume(s->canal, Volumen_FX);
-    ResumeChannel(s->canal);
+    s->canal = StartSound(s->sonido, Volumen_FX);
   }
   ListaSuperLaser->AddLast(s);
   tiempoGranLaser = MilliSecs() + 2100;

@@ -1,6 +1,7 @@
 #include "game/waves.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "game/final_message.h"
 #include "game/formation.h"
 #include "game/game_screen.h"
@@ -8,12 +9,12 @@
 #include "game/bonus_ship.h"
 #include "game/capsules.h"
 #include "game/level_fade.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "game/scenery.h"
 #include "game/shake.h"
 #include "game/shield.h"
-#include "game/start_sound.h"
 #include "game/superlaser.h"
 #include "game/warning_line.h"
 #include "game/weapons.h"
@@ -98,9 +99,8 @@ void WaveChange(GameScreen& g) {
     g.sprites = g.spritesw1;
     // Enemy bullets in flight burst into orange debris; then every bullet goes.
     g.municion->ListaDisparos->ForEach([&](const std::shared_ptr<Tbala>& b) {
-      if (b->BalaFrame >= 4) return;
-      Tparticulas::crearParticula(g.TrozoNave, b->BalaX, FRlogic::Between(b->BalaY, b->OldY), 15, 80, 200, 40, 10, 5,
-                                  35, 17, 90, 100, 0, 4, 2, 255, 176, 85, 0, 0);
+      if (IsPlayerBullet(b->BalaFrame)) return;
+      Burst(g.TrozoNave, b->BalaX, FRlogic::Between(b->BalaY, b->OldY), kClearedBulletDebris);
     });
     ClearList(g.municion->ListaDisparos);
   } else if (g.Nivel->wave == 2) {
@@ -112,7 +112,7 @@ void WaveChange(GameScreen& g) {
   g.oleada->listaEnemigos->Clear();
   g.oleada->Iniciar();
   g.oleada->Crear(g.sprites, g.SndMaloPum);
-  g.oleada->EstadoInGame = 4;  // waits for the ship
+  g.oleada->EstadoInGame = WaveState::WaitingForShip;
   g.oleada->Transparentar = 0;
 
   // A wave 1 played again after a zone hit brings no second fade.
@@ -166,12 +166,8 @@ void MusicVolumeStep(GameScreen& g) {
 void GameOverVoice(GameScreen& g) {
   if (g.GameOverFundido->Fadear == 0) return;
   if (g.SndGameOver && g.ActivarAvisoGameOver == 1) {
-    g.channelGameOver = CueSound(g.SndGameOver);
-    SetChannelVolume(g.channelGameOver, g.VolumenAux1);
-    if (!ChannelPlaying(g.channelGameOver)) {
-      ResumeChannel(g.channelGameOver);
-      g.ActivarAvisoGameOver = 0;
-    }
+    g.channelGameOver = StartSound(g.SndGameOver, g.VolumenAux1);  // rising from silence
+    g.ActivarAvisoGameOver = 0;
   }
   if (g.channelGameOver) {
     if (ChannelPlaying(g.channelGameOver)) {

@@ -1,8 +1,10 @@
 #include "game/weapons.h"
 
 #include "effects/frlogic.h"
+#include "effects/start_sound.h"
 #include "game/bonus_ship.h"
 #include "game/capsules.h"
+#include "game/particle_bursts.h"
 #include "game/particles.h"
 #include "game/player.h"
 #include "state/globals.h"
@@ -24,12 +26,15 @@ int TWeapons::crearBala(const TImage& ImagenBala, float balax, float Balay, floa
   b->yspeedBala = yspeedBala;
   b->sonido = snd;
   if (b->sonido) {
-    b->canal = CueSound(b->sonido);
-    SetChannelVolume(b->canal, Volumen_FX);
-    ResumeChannel(b->canal);
+    b->canal = StartSound(b->sonido, Volumen_FX);
   }
   ListaDisparos->AddLast(b);
   return 0;
+}
+
+int TWeapons::crearBala(const TImage& ImagenBala, float balax, float Balay, const BulletKind& kind,
+                        const TSound& snd) {
+  return crearBala(ImagenBala, balax, Balay, kind.speed, kind.cell, kind.scale, kind.scale, kind.blend, snd);
 }
 
 // A player bullet at its position before this step's move against each bonus
@@ -43,21 +48,18 @@ void TWeapons::HitBonusShips(const std::shared_ptr<Tbala>& b, TEnvioNaveT& envio
     ResetCollisions(0);
     if (!ImagesCollide2(b->BalaImg, int(b->BalaX), int(b->OldY), b->BalaFrame, 0, b->BalaEscX, b->BalaEscY, n->rimg,
                         n->oldx, n->y, 1, 0, n->escalaX, n->escalay) ||
-        b->BalaFrame <= 3)
+        !IsPlayerBullet(b->BalaFrame))
       return;
     if (n->canal) ResumeChannel(n->canal);
     ListaDisparos->Remove(b);
     envio.listaNaveT->Remove(n);
     if (Dbonus) Dbonus->crear(Ibonuss, float(n->oldx + 5), float(n->y - 10), Dplayer, BBsonidoBonus);
     const float ox = float(n->oldx), y = float(n->y);
-    Tparticulas::crearParticula(imagen1, ox, y - 10, 12, 80, 150, 30, 8, 30, 80, -10, 50, 100, 0, 4, 2, 0, 255, 0, 1,
-                                0);
-    Tparticulas::crearParticula(imagen1, ox, y + 10, 20, 100, 90, 30, 8, 15, 80, -10, 17, 100, 0, 4, 2, 0, 0, 255, 3,
-                                0);
-    Tparticulas::crearParticula(imagen2, ox, y + 5, 7, 10, 45, 45, 8, 60, 0, 1000, -5, 100, 0, 4, 2, 0, 255, 0, 1, 0);
-    Tparticulas::crearParticula(imagen2, ox, y + 5, 7, 8, 50, 45, 8, 25, 0, 1000, -5, 100, 0, 4, 2, 0, 255, 0, 1, 0);
-    Tparticulas::crearParticula(imagen1, b->BalaX, b->OldY, 15, 80, 5, 40, 10, 5, 25, 17, 50, 100, 0, 4, 2, 226, 103,
-                                206, 1, 0);
+    Burst(imagen1, ox, y - 10, kBonusShipShotSparks);
+    Burst(imagen1, ox, y + 10, kBonusShipBlueSparks);
+    Burst(imagen2, ox, y + 5, kBonusShipShotSmoke);
+    Burst(imagen2, ox, y + 5, kBonusShipShotSmallSmoke);
+    Burst(imagen1, b->BalaX, b->OldY, kHitDebris);
   });
 }
 
@@ -71,9 +73,8 @@ int TWeapons::update(const TImage& Imagen, const std::shared_ptr<TEnvioNaveT>& U
   }
   ListaDisparos->ForEach([&](const std::shared_ptr<Tbala>& b) {
     b->OldY = b->BalaY;
-    if (b->BalaID == 5)
-      Tparticulas::crearParticula(Imagen, b->BalaX - 2, b->BalaY, 5, 60, 60, 25, 6, 10, 25, 10, 9.8f, 100, 0, 4, 2, 0,
-                                  255, 0, 1, 0);
+    if (b->BalaID == kChargeShot)
+      Burst(Imagen, b->BalaX - 2, b->BalaY, kChargeShotTrail);
     b->BalaY += FRlogic::PixelPerSecond(b->yspeedBala);
     if (b->BalaY < -25 || b->BalaY > 500) ListaDisparos->Remove(b);
     if (b->canal && !ChannelPlaying(b->canal)) b->canal = nullptr;
@@ -87,7 +88,7 @@ int TWeapons::Render() {
     if (!b->BalaImg) return;
     SetBlend(b->Mezcla);
     // The normal shot is drawn narrower than it is tested.
-    if (b->BalaID == 4)
+    if (b->BalaID == kNormalShot)
       SetScale(b->BalaEscX - 0.2f, b->BalaEscY - 0.1f);
     else
       SetScale(b->BalaEscX, b->BalaEscY);

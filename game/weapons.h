@@ -13,6 +13,24 @@ class Tplayer;
 class TEnvioNaveT;
 class TdispensaBonus;
 
+// Bullet kinds, by their cell in the bullet strip.
+inline constexpr int kEnemyBullet = 0;  // the formation fires cell 0; cells 0-3 are the enemies'
+inline constexpr int kNormalShot = 4;
+inline constexpr int kChargeShot = 5;
+inline bool IsPlayerBullet(int cell) { return cell >= kNormalShot; }
+
+// How a kind of bullet flies and is drawn, for crearBala.
+struct BulletKind {
+  int cell = kEnemyBullet;
+  float speed = 0;  // units per second; negative moves up
+  float scale = 1;
+  int blend = LIGHTBLEND;
+};
+inline constexpr BulletKind kShipShot{.cell = kNormalShot, .speed = -285};
+inline constexpr BulletKind kShipChargeShot{.cell = kChargeShot, .speed = -320};
+// The formation's shot; its speed is the wave's VelocidadAtaque.
+inline constexpr BulletKind kFormationShot{.cell = kEnemyBullet, .scale = 0.4f};
+
 class Tbala {
  public:
   float BalaX = 0;   // centre x; never changes
@@ -35,6 +53,7 @@ class TWeapons {
   // Adds a bullet and plays its sound (snd may be null) on a channel of its own.
   int crearBala(const TImage& ImagenBala, float balax, float Balay, float yspeedBala, int idBala, float EscX,
                 float EscY, int Balablend, const TSound& snd);
+  int crearBala(const TImage& ImagenBala, float balax, float Balay, const BulletKind& kind, const TSound& snd);
   // One logic step: moves every bullet, drops those off screen, tests the
   // player's bullets against the bonus ship. The formation and the level
   // counter are passed along but not read.

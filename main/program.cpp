@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "effects/frlogic.h"
+#include "frontend/key_names.h"
 #include "frontend/screens.h"
 #include "game/game_screen.h"
 #include "game/particles.h"
@@ -21,22 +22,22 @@ namespace {
 void RunStateLoop(const std::shared_ptr<TtablaDeScores>& Score) {
   do {
     switch (EstadodeJuego) {
-      case 1:
+      case GameState::MainMenu:
         Menu_Principal();
         break;
-      case 2:
+      case GameState::DefineKeys:
         ConfigureKey();
         break;
-      case 3:
+      case GameState::Playing:
         StartGame(Score);
         break;
-      case 4:
+      case GameState::Options:
         Options();
         break;
-      case 5:
+      case GameState::ScoreTable:
         ScoreTable(Score, cdrom);
         break;
-      case 6:
+      case GameState::ExitConfirm:
         ExitGame();
         if (SalirAlSistema != 0) donate();
         break;
@@ -47,6 +48,28 @@ void RunStateLoop(const std::shared_ptr<TtablaDeScores>& Score) {
 }
 
 }  // namespace
+
+std::shared_ptr<TtablaDeScores> PrepareSavedData(int (*notice)()) {
+  // The first call may only create the folder; the second tells whether the
+  // data folder can be written at all.
+  GenerarFicheros();
+  if (GenerarFicheros() == 0) {
+    cdrom = 1;
+    notice();
+  }
+  // A control left without a key the key screen can name takes its default,
+  // and the file is put right at once.
+  if (GenerarFicheros() != 0 && LeerFicheroTeclas([](int code) { return !ReturnKeyName(code).empty(); }))
+    GuardarTeclas();
+
+  auto Score = std::make_shared<TtablaDeScores>();
+  if (cdrom == 0)
+    Score->IniciarTabla();
+  else
+    Score->IniciarDefaultTable();
+  Score->CargarListaEnScore();
+  return Score;
+}
 
 int ProgramMain() {
   RegisterAllEmbeddedFiles();
@@ -62,21 +85,7 @@ int ProgramMain() {
   WindowFullScreenSwap();
   HideMouse();
 
-  // The first call may only create the folder; the second tells whether the
-  // working directory can be written at all.
-  GenerarFicheros();
-  if (GenerarFicheros() == 0) {
-    cdrom = 1;
-    noCD();
-  }
-  if (GenerarFicheros() != 0) LeerFicheroTeclas();
-
-  auto Score = std::make_shared<TtablaDeScores>();
-  if (cdrom == 0)
-    Score->IniciarTabla();
-  else
-    Score->IniciarDefaultTable();
-  Score->CargarListaEnScore();
+  auto Score = PrepareSavedData(noCD);
 
   if (JoyCount() > 0) {
     TieneJoystick = 1;

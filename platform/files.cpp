@@ -2,13 +2,19 @@
 // they become forward slashes.
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 
 #include "platform/embedded.h"
 #include "platform/file_stream.h"
@@ -56,45 +62,207 @@ TStream OpenFile(const std::string& path, int readable, int writeable) {
   const std::string host = HostPath(path);
   struct stat info;
   if (stat(host.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;  // existing files only
-  std::FILE* f = std::fopen(host.c_str(), writeable ? "r+b" : "rb");
+  std::FILE* f = std::fopen(host.c_str(), writeable ? "r+be" : "rbe");
   if (!f) return nullptr;
   return std::make_shared<FileStream>(f, readable != 0, writeable != 0);
 }
 
 TStream ReadFile(const std::string& path) { return OpenFile(path, 1, 0); }
 
-bool ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines) {
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+std::string FolderOf(const std::string& hostPath) {
+  const size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
+
+std::string NameOf(const std::string& hostPath) {
+  const size_t slash = hostPath.find_last_of('/');
+  return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+constexpr char kTempSuffix[] = ".tmp";
+constexpr int kTempRandom = 6;
+
+// "<name>.XXXXXX.tmp": one name per rewrite, so two copies of the program
+// never write into the same temporary file.
+std::string TemporaryName(const std::string& hostPath) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static unsigned counter = 0;
+  unsigned char bytes[kTempRandom];
+  if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != ssize_t(sizeof bytes)) {
+    const unsigned long long mix =
+        (unsigned long long)std::chrono::steady_clock::now().time_since_epoch().count() * 6364136223846793005ULL +
+        (unsigned long long)getpid() * 1442695040888963407ULL + ++counter;
+    for (int i = 0; i < kTempRandom; ++i) bytes[i] = (unsigned char)(mix >> (8 * i));
+  }
+  std::string name = hostPath + ".";
+  for (unsigned char b : bytes) name += letters[b % (sizeof letters - 1)];
+  return name + kTempSuffix;
+}
+
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const size_t want = name.size() + 1 + kTempRandom + (sizeof kTempSuffix - 1);
+  if (entry.size() != want || entry.compare(0, name.size(), name) != 0 || entry[name.size()] != '.') return false;
+  if (entry.compare(want - (sizeof kTempSuffix - 1), std::string::npos, kTempSuffix) != 0) return false;
+  for (size_t i = name.size() + 1; i < name.size() + 1 + kTempRandom; ++i)
+    if (!std::isalnum((unsigned char)entry[i])) return false;
+  return true;
+}
+
+// A new file that nobody else can have opened and that is no link.
+int CreateExclusive(const std::string& hostPath, mode_t mode) {
+  int fd;
+  do fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    done += size_t(n);
+  }
+  return true;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  fsync(dirFd);
+  close(dirFd);
+}
+
+}  // namespace
+
+FileCondition InspectFile(const std::string& path, std::string* why) {
+  const std::string host = HostPath(path);
+  struct stat info;
+  if (lstat(host.c_str(), &info) != 0) {
+    if (errno == ENOENT) return FileCondition::Missing;
+    if (why) *why = Reason(errno);
+    return FileCondition::Unreadable;
+  }
+  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return FileCondition::Missing;  // a link to nothing
+    if (why) *why = Reason(errno);
+    return FileCondition::Unreadable;
+  }
+  const bool stated = fstat(fd, &info) == 0;
+  close(fd);
+  if (!stated || !S_ISREG(info.st_mode)) {
+    if (why) *why = stated ? (S_ISDIR(info.st_mode) ? Reason(EISDIR) : "not a regular file") : Reason(errno);
+    return FileCondition::Unreadable;
+  }
+  return info.st_size == 0 ? FileCondition::Empty : FileCondition::Readable;
+}
+
+bool ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines, std::string* why) {
   const std::string target = HostPath(path);
-  const std::string temp = target + ".tmp";
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  auto fail = [&](int error) {
+    if (why) *why = Reason(error);
+    return false;
+  };
+  // The old file's mode and owner go to the new one. One that cannot be read
+  // is left alone: whatever it holds is not ours to throw away.
+  bool existed = false;
+  struct stat old {};
+  {
+    const int oldFd = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (oldFd >= 0) {
+      const bool stated = fstat(oldFd, &old) == 0;
+      const int error = errno;
+      close(oldFd);
+      if (!stated) return fail(error);
+      if (!S_ISREG(old.st_mode)) return fail(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+      existed = true;
+    } else if (errno != ENOENT) {
+      return fail(errno);
+    }
+  }
+
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = TemporaryName(target);
+    fd = CreateExclusive(temp, existed ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) return fail(errno);
+  }
+  if (fd < 0) return fail(EEXIST);
+
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += size_t(n);
+  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+  if (ok && existed) {
+    ok = fchmod(fd, old.st_mode & 0777) == 0;
+    // Only root can hand a file to someone else; for anyone else the owner
+    // stays as it was anyway.
+    if (ok && (old.st_uid != geteuid() || old.st_gid != getegid())) (void)!fchown(fd, old.st_uid, old.st_gid);
   }
-  if (ok && fsync(fd) != 0) ok = false;
-  if (close(fd) != 0) ok = false;
-  if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  int error = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
     unlink(temp.c_str());
-    return false;
+    return fail(error);
   }
   // Make the rename itself durable; a failure here no longer loses data.
-  const size_t slash = target.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-  const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
-  }
+  SyncFolder(FolderOf(target));
   return true;
+}
+
+void RemoveLeftoverTemporaries(const std::string& path, int minAgeSeconds) {
+  const std::string target = HostPath(path);
+  const std::string folder = FolderOf(target), name = NameOf(target);
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  const time_t now = time(nullptr);
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTemporaryOf(entry->d_name, name)) continue;
+    const std::string leftover = folder + "/" + entry->d_name;
+    struct stat info;
+    if (lstat(leftover.c_str(), &info) != 0) continue;
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) continue;
+    if (now - info.st_mtime < minAgeSeconds) continue;
+    unlink(leftover.c_str());  // a link goes, never what it points at
+  }
+  closedir(dir);
+}
+
+bool ProbeNewFile(const std::string& path) {
+  const std::string host = HostPath(path);
+  // A leftover probe (a killed start) or a link in its place is removed; a
+  // second copy starting at the same moment may take the name in between.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const int fd = CreateExclusive(host, 0600);
+    if (fd >= 0) {
+      close(fd);
+      unlink(host.c_str());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+    struct stat info;
+    if (lstat(host.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;
+    if (unlink(host.c_str()) != 0 && errno != ENOENT) return false;
+  }
+  return false;
 }

@@ -32,10 +32,31 @@ bool FileExists(const std::string& path);
 TStream OpenFile(const std::string& path, int readable = 1, int writeable = 1);
 TStream ReadFile(const std::string& path);
 
+// What a file holds before it is read or replaced. A link is judged by what
+// it points at; a link to nothing counts as missing.
+enum class FileCondition { Missing, Empty, Readable, Unreadable };
+// *why gets the reason when the file exists but cannot be read.
+FileCondition InspectFile(const std::string& path, std::string* why = nullptr);
+
 // Writes a whole file so that at every moment either the old or the new
-// complete file exists: a temporary file beside it, flushed, renamed over.
-// Returns false (and leaves the old file) when it cannot be written.
-bool ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines);
+// complete file exists: a temporary file of its own name beside it (created
+// exclusively, never through a link), flushed to disk, given the old file's
+// mode, renamed over the old file (a link there is replaced, not followed),
+// and the folder flushed. A file that exists but cannot be read is never
+// replaced. Returns false with the reason in *why and leaves the old file
+// when it cannot be written.
+bool ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines,
+                          std::string* why = nullptr);
+
+// Removes temporary files that a killed rewrite of `path` left behind and that
+// are older than `minAgeSeconds` (a younger one may belong to a rewrite still
+// under way in another copy of the program).
+void RemoveLeftoverTemporaries(const std::string& path, int minAgeSeconds);
+
+// Creates an empty file exclusively, without following a link at its name,
+// and deletes it at once: true when the folder takes new files. A leftover of
+// that name (a file or a link, never followed) is removed first.
+bool ProbeNewFile(const std::string& path);
 
 // One byte per character. A line ends at LF, a zero byte or the end of the
 // stream; CR is dropped. A read at the end gives "".

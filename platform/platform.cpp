@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/decode_ahead_internal.h"
+#include "platform/display_check.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -19,11 +20,8 @@ void PlatformInit() {
   // Ctrl+C in a terminal must still end the program: SDL would turn it into
   // a quit request, which the game ignores.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
-    // No display here; input still works and Graphics reports the failure.
-    std::fprintf(stderr, "Quorvex Onslaught: video unavailable: %s\n", SDL_GetError());
-    SDL_Init(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
-  }
+  display_check::StartVideo();  // ends the program when there is no display
+  SDL_Init(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
   platform_internal::InitInput();
   platform_internal::InitAudio();
   // Stop the mixer thread before static objects it may touch are destroyed.

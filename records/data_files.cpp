@@ -1,5 +1,9 @@
 #include "records/data_files.h"
 
+#include <cstdio>
+#include <set>
+
+#include "state/globals.h"
 #include "platform/platform.h"
 #include "records/scrambling.h"
 
@@ -14,13 +18,39 @@ std::vector<std::string> DefaultScoreLines() {
           "BRAMWAY 14700 1 2", "VESPERIN 5000 1 1"};
 }
 
+namespace {
+
+// Start-up prepares the folder three times and may meet the same fault each
+// time: the player hears of it once.
+void SayOnce(const std::string& line) {
+  static std::set<std::string> said;
+  if (said.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+void ReportUnreadable(const std::string& path, const std::string& why) {
+  SayOnce("Quorvex Onslaught: " + HostPath(path) + " cannot be read (" + why +
+          "); it is kept as it is and not saved over");
+}
+
+bool SaveDataFile(const std::string& path, const std::vector<std::string>& lines, bool sayOnce) {
+  if (cdrom != 0) return false;  // the notice has told the player nothing is saved
+  std::string why;
+  if (ReplaceFileWithLines(path, lines, &why)) return true;
+  const std::string line = "Quorvex Onslaught: cannot save " + HostPath(path) + ": " + why;
+  if (sayOnce)
+    SayOnce(line);
+  else
+    std::fprintf(stderr, "%s\n", line.c_str());
+  return false;
+}
+
 int Escribible() {
-  TStream probe = CreateFile("testinit.bin");
-  if (!probe) return 0;
-  CloseStream(probe);
-  probe.reset();
-  DeleteFile("testinit.bin");
-  return 1;
+  // The files live in "gamedata": a read-only program folder may well hold a
+  // writable one, and a read-only "gamedata" in a writable folder takes no
+  // saves at all.
+  return ProbeNewFile(ExisteCarpeta() ? ".\\gamedata\\testinit.bin" : "testinit.bin") ? 1 : 0;
 }
 
 int ExisteCarpeta() {
@@ -34,42 +64,48 @@ int ExisteCarpeta() {
 
 namespace {
 
-// A file counts as present only when it opens for reading and writing.
-bool Usable(const std::string& path) {
-  TStream stream = OpenFile(path, 1, 1);
-  if (!stream) return false;
-  CloseStream(stream);
-  return true;
-}
+// A killed rewrite (this or another copy of the game) may have left its
+// temporary file; one that old belongs to no rewrite still under way.
+constexpr int kLeftoverAgeSeconds = 60;
 
-// Creates a missing file with its default lines. The creation is tried first
-// so a file that cannot be created is left alone; the content then goes in
-// whole, never half-written.
-void CreateWithLines(const std::string& path, const std::vector<std::string>& lines) {
-  TStream created = CreateFile(path);
-  if (!created) return;
-  CloseStream(created);
-  created.reset();
-  ReplaceFileWithLines(path, lines);
+// True when the file has to be made: missing, or empty (a first run cut
+// short). One that exists but cannot be read is reported and left alone.
+bool NeedsCreating(const std::string& path) {
+  std::string why;
+  switch (InspectFile(path, &why)) {
+    case FileCondition::Missing:
+    case FileCondition::Empty:
+      return true;
+    case FileCondition::Unreadable:
+      ReportUnreadable(path, why);
+      return false;
+    case FileCondition::Readable:
+      break;
+  }
+  return false;
 }
 
 }  // namespace
 
 int GenerarFicheros() {
-  if (!Escribible()) return 0;
+  // Once the player has been told nothing is saved, not even the probe or
+  // the folder is made.
+  if (cdrom != 0 || !Escribible()) return 0;
   if (!ExisteCarpeta()) {
     CreateDir(CurrentDir() + "\\gamedata");
     return 0;
   }
   const std::string keyPath = KeyFilePath();
   const std::string scorePath = ScoreFilePath();
-  const bool keyPresent = Usable(keyPath);
-  const bool scorePresent = Usable(scorePath);
-  if (!keyPresent) CreateWithLines(keyPath, DefaultKeyLines());
-  if (!scorePresent) {
+  RemoveLeftoverTemporaries(keyPath, kLeftoverAgeSeconds);
+  RemoveLeftoverTemporaries(scorePath, kLeftoverAgeSeconds);
+  const bool makeKeys = NeedsCreating(keyPath);
+  const bool makeScores = NeedsCreating(scorePath);
+  if (makeKeys) SaveDataFile(keyPath, DefaultKeyLines(), true);
+  if (makeScores) {
     std::vector<std::string> lines = DefaultScoreLines();
     for (auto& line : lines) line = generarCodigo(line);
-    CreateWithLines(scorePath, lines);
+    SaveDataFile(scorePath, lines, true);
   }
   return 1;
 }

@@ -38,7 +38,11 @@ int TtablaDeScores::IniciarDefaultTable() {
 
 int TtablaDeScores::IniciarTabla() {
   ListaScores->Clear();
-  TStream stream = OpenFile(ScoreFilePath(), 1, 1);
+  const std::string path = ScoreFilePath();
+  std::string why;
+  unreadableFile_ = InspectFile(path, &why) == FileCondition::Unreadable;
+  if (unreadableFile_) ReportUnreadable(path, why);
+  TStream stream = OpenFile(path, 1, 0);
   if (!stream) return 0;
   // The table has ten rows; lines after the tenth are never used.
   for (int read = 0; read < kRows && !Eof(stream); ++read) CrearListaRegistros(generarCodigo(ReadLine(stream)));
@@ -102,7 +106,8 @@ int TtablaDeScores::InsertarRecord(const std::string& pnombre, int ppuntos, int 
   for (int r = 0; r < kRows; ++r) lines.push_back(generarCodigo(creaCadenaSimple(Nombre[r], puntos[r], nivel[r], wave[r])));
   Print("grabando nuevos records");
   // The old file stays whole until the new one is complete, so a failed or
-  // interrupted rewrite never loses the table.
-  ReplaceFileWithLines(ScoreFilePath(), lines);
+  // interrupted rewrite never loses the table. Rows that never came from a
+  // file we could read must not replace it.
+  if (!unreadableFile_) SaveDataFile(ScoreFilePath(), lines);
   return 0;
 }

@@ -33,7 +33,8 @@ class TtablaDeScores {
   // Loads the built-in rows into the loading list (row 10 named "VESPERI").
   int IniciarDefaultTable();
   // Loads the loading list from the score file; a file that does not open
-  // leaves it empty. Only the first ten lines are read.
+  // leaves it empty (one that exists but cannot be read is reported once).
+  // Only the first ten lines are read.
   int IniciarTabla();
   // Parses one score line and appends it to the loading list.
   int CrearListaRegistros(const std::string& cadena);
@@ -43,8 +44,14 @@ class TtablaDeScores {
   // "name score level wave".
   std::string creaCadenaSimple(const std::string& nombre, int puntos, int nivel, int wave);
   // Places a finished game by the ranking rule; when it entered, prints
-  // "grabando nuevos records" and rewrites the score file.
+  // "grabando nuevos records" and rewrites the score file (never when the
+  // game cannot save, nor over a score file it could not read).
   int InsertarRecord(const std::string& pnombre, int ppuntos, int pnivel, int pwave);
+
+ private:
+  // The score file existed but could not be read: the table lives in memory
+  // only and never replaces it.
+  bool unreadableFile_ = false;
 };
 
 // Row 1..10 that a finished game would take, or 0 when it does not enter.

@@ -17,7 +17,7 @@ int TieneHat = 0;
 int EnPausa = 0;
 int ModoVentana = 1;
 int cdrom = 0;
-int EstadodeJuego = 1;
+int EstadodeJuego = GameState::MainMenu;
 int SalirAlSistema = 0;
 
 void ResetProgramGlobals() {
@@ -36,6 +36,6 @@ void ResetProgramGlobals() {
   EnPausa = 0;
   ModoVentana = 1;
   cdrom = 0;
-  EstadodeJuego = 1;
+  EstadodeJuego = GameState::MainMenu;
   SalirAlSistema = 0;
 }

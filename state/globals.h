@@ -20,8 +20,20 @@ extern int TieneHat;
 extern int EnPausa;
 extern int ModoVentana;  // 0 full screen, 1 window
 extern int cdrom;        // 1 when the data folder cannot be written
-extern int EstadodeJuego;
+extern int EstadodeJuego;  // the screen the state loop shows next: a GameState
 extern int SalirAlSistema;
+
+// EstadodeJuego values.
+namespace GameState {
+enum : int {
+  MainMenu = 1,
+  DefineKeys = 2,
+  Playing = 3,
+  Options = 4,
+  ScoreTable = 5,
+  ExitConfirm = 6,
+};
+}  // namespace GameState
 
 constexpr int METHOD_GET = 1;
 constexpr int METHOD_POST = 2;

@@ -241,6 +241,19 @@ TEST_F(MenusWithSounds, OptionsTestSoundsWaitPausedStartOnOnAndStopWithTheScreen
   EXPECT_EQ(EstadodeJuego, 1);
 }
 
+TEST_F(MenusWithSounds, ANewBeepCutsTheOneStillSounding) {
+  // Two steps 250 ms apart while the 0.7 s beep lasts: one beep is heard.
+  int voices = -1;
+  InputScript script;
+  script.Wait(300);
+  Step(script, TeclaDown, 2);
+  script.Do([&] { voices = audio_internal::MixingCount() + audio_internal::DetachedCount(); });
+  Step(script, TeclaDown);  // the exit row
+  script.Wait(1000).Tap(disparo1);
+  ASSERT_TRUE(RunScripted([] { Options(); }, script));
+  EXPECT_EQ(voices, 1);
+}
+
 // ---- Key definition ----
 
 struct KeyScreen : Menus {

@@ -149,8 +149,11 @@ TEST_F(Startup, ReadsThePreparedKeysSwitchesTheDisplayAndIgnoresAClose) {
 
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.result, 0);
+  // 16 (either Shift) and an empty line name no key: those two controls take
+  // their defaults and the file is put right.
   EXPECT_EQ((std::vector<int>{TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}),
-            (std::vector<int>{87, 83, 65, 68, 13, 16, 0}));
+            (std::vector<int>{87, 83, 65, 68, 13, 165, 80}));
+  EXPECT_EQ(ReadAll(scratch.dir / "gamedata" / "cfg.bin"), "87\r\n83\r\n65\r\n68\r\n13\r\n165\r\n80\r\n");
   EXPECT_EQ(modes, (std::vector<int>{0, 1, 0}));
   EXPECT_TRUE(fs::is_regular_file(scratch.dir / "gamedata" / "data1.bin"));
 }

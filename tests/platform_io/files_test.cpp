@@ -166,19 +166,24 @@ TEST_F(FilesTest, ReplaceFileWithLinesSwapsInTheNewFile) {
 }
 
 TEST_F(FilesTest, ReplaceFileWithLinesLeavesTheOldFileWhenItCannotWrite) {
-  // Tests run as root, which ignores permissions: make the temporary file
-  // impossible instead (a folder already has its name).
+  // Each rewrite has a temporary name of its own: what sits at another name
+  // (here a folder at the old fixed one) is never in the way.
   WriteBytes("data1.bin", "old\r\n");
   fs::create_directory(Path("data1.bin.tmp"));
-  EXPECT_FALSE(ReplaceFileWithLines(GamePath("data1.bin"), {"new"}));
-  EXPECT_EQ(ReadBytes("data1.bin"), "old\r\n");
+  EXPECT_TRUE(ReplaceFileWithLines(GamePath("data1.bin"), {"new"}));
+  EXPECT_EQ(ReadBytes("data1.bin"), "new\r\n");
+  EXPECT_TRUE(fs::is_directory(Path("data1.bin.tmp")));
 
-  // The target is a folder: the rename fails and the temporary file goes.
+  // The target is a folder: it is not a file to replace, and nothing is left.
   fs::create_directory(Path("folder"));
   fs::create_directory(Path("folder/inside"));
-  EXPECT_FALSE(ReplaceFileWithLines(GamePath("folder"), {"new"}));
+  std::string why;
+  EXPECT_FALSE(ReplaceFileWithLines(GamePath("folder"), {"new"}, &why));
+  EXPECT_EQ(why, "Is a directory");
   EXPECT_TRUE(fs::is_directory(Path("folder/inside")));
-  EXPECT_FALSE(fs::exists(Path("folder.tmp")));
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir_)) (void)e, ++entries;
+  EXPECT_EQ(entries, 3);
 
   // A missing folder.
   EXPECT_FALSE(ReplaceFileWithLines(GamePath("nowhere\\data1.bin"), {"new"}));

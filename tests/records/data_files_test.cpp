@@ -89,14 +89,14 @@ TEST(DataFiles, FolderTestReturnsToTheSameDirectory) {
   EXPECT_EQ(std::filesystem::current_path().string(), other.path());
 }
 
-TEST(DataFiles, OnlyMissingFilesAreCreatedAndExistingOnesAreNeverRewritten) {
+TEST(DataFiles, OnlyMissingFilesAreCreatedAndOnesWithContentAreNeverRewritten) {
   struct Case {
     const char* what;
     const char* keyBefore;    // nullptr: missing
     const char* scoreBefore;  // nullptr: missing
   } cases[] = {
       {"key file deleted, hand-edited score file", nullptr, "hand edited\r\n"},
-      {"empty key file, score file deleted", "", nullptr},
+      {"short key file kept, score file deleted", "38\r\n", nullptr},
       {"both present and odd", "1\r\n2\r\n", "\x01\x02"},
   };
   for (const auto& c : cases) {

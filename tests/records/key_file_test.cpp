@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/key_names.h"
 #include "state/globals.h"
 #include "platform/platform.h"
 #include "records/data_files.h"
@@ -27,6 +28,8 @@ void SetKeys(const Keys& k) {
 }
 Keys CurrentKeys() { return {TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}; }
 
+bool Nameable(int code) { return !ReturnKeyName(code).empty(); }
+
 // Start from codes that no file case produces, so "unchanged" is visible.
 const Keys kBefore = {101, 102, 103, 104, 105, 106, 107};
 
@@ -36,56 +39,62 @@ struct KeyFileTest : testing::Test {
   TempFolder dir;
 };
 
-TEST_F(KeyFileTest, ReadsGroupsOfSevenByTheGroupingRule) {
+// The last group of seven wins; a control it leaves without a key the game
+// can name (missing, 0, or unknown) takes its default and asks for a rewrite.
+TEST_F(KeyFileTest, ReadsGroupsOfSevenAndGivesKeylessControlsTheirDefaults) {
   struct Case {
     const char* what;
     std::string bytes;
     Keys expected;
+    bool rewrite;
   } cases[] = {
-      {"seven lines", CrLf({"38", "40", "37", "39", "32", "165", "80"}), {38, 40, 37, 39, 32, 165, 80}},
+      {"seven lines", CrLf({"38", "40", "37", "39", "32", "165", "80"}), {38, 40, 37, 39, 32, 165, 80}, false},
       {"fourteen lines: the last group wins",
        CrLf({"1", "2", "3", "4", "5", "6", "7", "81", "82", "83", "84", "85", "86", "87"}),
-       {81, 82, 83, 84, 85, 86, 87}},
-      {"ten lines: a short last group zeroes the rest",
+       {81, 82, 83, 84, 85, 86, 87}, false},
+      {"ten lines: the controls a short last group misses take their defaults",
        CrLf({"1", "2", "3", "4", "5", "6", "7", "65", "66", "67"}),
-       {65, 66, 67, 0, 0, 0, 0}},
-      {"seven lines and one empty line", CrLf({"1", "2", "3", "4", "5", "6", "7", ""}), {0, 0, 0, 0, 0, 0, 0}},
-      {"empty file changes nothing", "", kBefore},
-      {"signs, blanks, base 16, letters",
+       {65, 66, 67, 39, 32, 165, 80}, true},
+      {"seven lines and one empty line", CrLf({"1", "2", "3", "4", "5", "6", "7", ""}),
+       {38, 40, 37, 39, 32, 165, 80}, true},
+      {"just CR LF", "\r\n", {38, 40, 37, 39, 32, 165, 80}, true},
+      {"fewer than seven codes", CrLf({"87", "83"}), {87, 83, 37, 39, 32, 165, 80}, true},
+      {"empty file changes nothing", "", kBefore, false},
+      {"signs, blanks, base 16; letters and unnamed codes fall back",
        CrLf({" 39", "+40", "$26", "ABC", "-5", "%101", "12xyz"}),
-       {39, 40, 38, 0, -5, 5, 12}},
-      {"zero and a big code are kept as they are", CrLf({"0", "99999", "37", "39", "32", "165", "80"}),
-       {0, 99999, 37, 39, 32, 165, 80}},
-      {"LF only and no final line end", "38\n40\n37\n39\n32\n165\n80", {38, 40, 37, 39, 32, 165, 80}},
+       {39, 40, 38, 39, 32, 165, 80}, true},
+      {"zero and a code outside the key table", CrLf({"0", "99999", "37", "39", "32", "165", "16"}),
+       {38, 40, 37, 39, 32, 165, 80}, true},
+      {"LF only and no final line end", "38\n40\n37\n39\n32\n165\n80", {38, 40, 37, 39, 32, 165, 80}, false},
       {"a zero byte ends a line", "38\0" "40\r\n37\r\n39\r\n32\r\n165\r\n80\r\n"s,
-       {38, 40, 37, 39, 32, 165, 80}},
+       {38, 40, 37, 39, 32, 165, 80}, false},
   };
   std::filesystem::create_directory(dir.at("gamedata"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetKeys(kBefore);
     WriteBytes(dir.at("gamedata/cfg.bin"), c.bytes);
-    LeerFicheroTeclas();
+    EXPECT_EQ(LeerFicheroTeclas(Nameable), c.rewrite);
     EXPECT_EQ(CurrentKeys(), c.expected);
   }
 }
 
 TEST_F(KeyFileTest, MissingFileOrFolderChangesNothing) {
-  LeerFicheroTeclas();
+  LeerFicheroTeclas(Nameable);
   EXPECT_EQ(CurrentKeys(), kBefore);
   std::filesystem::create_directory(dir.at("gamedata"));
-  LeerFicheroTeclas();
+  LeerFicheroTeclas(Nameable);
   EXPECT_EQ(CurrentKeys(), kBefore);
 }
 
 TEST_F(KeyFileTest, SavedKeysReadBackAndAFirstRunMakesTheFolder) {
-  SetKeys({87, 83, 65, 68, 13, 161, 27});
+  SetKeys({87, 83, 65, 68, 13, 161, 81});
   ASSERT_TRUE(GuardarTeclas());  // no data folder yet: it is made on the way
-  EXPECT_EQ(ReadBytes(dir.at("gamedata/cfg.bin")), CrLf({"87", "83", "65", "68", "13", "161", "27"}));
+  EXPECT_EQ(ReadBytes(dir.at("gamedata/cfg.bin")), CrLf({"87", "83", "65", "68", "13", "161", "81"}));
   EXPECT_TRUE(Exists(dir.at("gamedata/data1.bin")));
   SetKeys(kBefore);
-  LeerFicheroTeclas();
-  EXPECT_EQ(CurrentKeys(), (Keys{87, 83, 65, 68, 13, 161, 27}));
+  LeerFicheroTeclas(Nameable);
+  EXPECT_EQ(CurrentKeys(), (Keys{87, 83, 65, 68, 13, 161, 81}));
 }
 
 TEST_F(KeyFileTest, RewriteReplacesWholeFile) {

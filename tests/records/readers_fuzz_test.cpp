@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/key_names.h"
 #include "state/globals.h"
 #include "platform/platform.h"
 #include "records/key_file.h"
@@ -45,6 +46,8 @@ std::string RandomBytes(std::mt19937& rng, size_t maxLength) {
   return text;
 }
 
+bool Nameable(int code) { return !ReturnKeyName(code).empty(); }
+
 std::array<int, 7> KeysNow() { return {TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}; }
 
 struct FuzzTest : testing::Test {
@@ -55,8 +58,12 @@ struct FuzzTest : testing::Test {
 
 std::array<int, 7> ModelKeys(const std::string& bytes, std::array<int, 7> keys) {
   LineModel lines(bytes);
+  if (lines.eof()) return keys;
   while (!lines.eof())
     for (int& k : keys) k = TextToInt(lines.next());
+  const std::array<int, 7> defaults = {38, 40, 37, 39, 32, 165, 80};
+  for (int i = 0; i < 7; ++i)
+    if (ReturnKeyName(keys[i]).empty()) keys[i] = defaults[i];
   return keys;
 }
 
@@ -67,7 +74,7 @@ TEST_F(FuzzTest, KeyFileReaderFollowsTheLineAndGroupRules) {
     WriteBytes(dir.at("gamedata/cfg.bin"), bytes);
     ResetProgramGlobals();
     const auto expected = ModelKeys(bytes, KeysNow());
-    LeerFicheroTeclas();
+    LeerFicheroTeclas(Nameable);
     ASSERT_EQ(KeysNow(), expected) << "round " << round;
   }
 }
@@ -108,9 +115,9 @@ TEST_F(FuzzTest, ScoreFileReaderKeepsToTenRowsAndFourParts) {
 TEST_F(FuzzTest, HugeLinesAndZeroBytesLoadByTheRules) {
   const std::string huge(1 << 18, '7');
   WriteBytes(dir.at("gamedata/cfg.bin"), huge);
-  LeerFicheroTeclas();
-  EXPECT_EQ(TeclaUp, TextToInt(huge));
-  EXPECT_EQ(TeclaDown, 0);
+  EXPECT_TRUE(LeerFicheroTeclas(Nameable));
+  EXPECT_EQ(TeclaUp, 38);  // no key has that code
+  EXPECT_EQ(TeclaDown, 40);
 
   WriteBytes(dir.at("gamedata/data1.bin"), generarCodigo("BIG ") + std::string(1 << 18, 'Z') + "\r\n");
   TtablaDeScores table;

@@ -87,15 +87,18 @@ class NoNewFiles {
 
 // While alive, files can be created but not grow: every write to a regular
 // file fails (EFBIG) as on a full disk. Standard output goes to /dev/null
-// meanwhile, since it may itself be a regular file.
+// meanwhile (unless the caller catches it itself), since it may itself be a
+// regular file.
 class NoFileGrowth {
  public:
-  NoFileGrowth() {
+  explicit NoFileGrowth(bool quietStdout = true) {
     std::fflush(stdout);
     savedOut_ = dup(1);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    close(null);
+    if (quietStdout) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      close(null);
+    }
     getrlimit(RLIMIT_FSIZE, &saved_);
     previous_ = signal(SIGXFSZ, SIG_IGN);
     rlimit none = saved_;

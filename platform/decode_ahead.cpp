@@ -87,8 +87,8 @@ struct Picture {
 std::map<std::string, std::future<Picture>> pictures;
 std::map<std::pair<std::string, bool>, std::future<TSound>> sounds;
 
-// A few results at most wait at any time; beyond that the oldest request is
-// simply dropped (its load decodes on the spot, as without decoding ahead).
+// A few results at most wait at any time; a request beyond that is not
+// queued (its load decodes on the spot, as without decoding ahead).
 constexpr size_t kMaxWaiting = 64;
 
 }  // namespace

@@ -55,7 +55,7 @@ double filledPixels = 0;
 // software renderer took about as much CPU per frame as Mesa's OpenGL, all
 // of it on the game's one thread (about 20 ms, short of 60 fps), where Mesa
 // spreads its share over worker threads. See PreferSoftwareWithoutGpu.
-constexpr bool kSoftwareWithoutGpu = false;  // see gfx_internal::TakeFilledPixels
+constexpr bool kSoftwareWithoutGpu = false;
 
 std::chrono::steady_clock::time_point nextFrameDue;
 bool paceStarted = false;

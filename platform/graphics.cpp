@@ -17,6 +17,7 @@
 #include "platform/graphics_internal.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "platform/renderer_choice.h"
 
 std::string WindowTitle;
 
@@ -50,12 +51,6 @@ struct Display {
 Display display;
 
 double filledPixels = 0;
-
-// Measured under Xvfb without a GPU (menu, 1024x768 full screen): the
-// software renderer took about as much CPU per frame as Mesa's OpenGL, all
-// of it on the game's one thread (about 20 ms, short of 60 fps), where Mesa
-// spreads its share over worker threads. See PreferSoftwareWithoutGpu.
-constexpr bool kSoftwareWithoutGpu = false;
 
 std::chrono::steady_clock::time_point nextFrameDue;
 bool paceStarted = false;
@@ -158,7 +153,35 @@ bool DrawsNothing() {
 // (handleX, handleY) of the cell lands on (x, y) plus the origin, scaled and
 // rotated around that point. Only the part of the cell where something
 // shows is sent to the renderer, at the place it has in the whole cell.
-void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, double handleY, double x, double y) {
+// A cell of a picture, for the software renderer's stretched copies.
+struct CellOf {
+  Image* image = nullptr;
+  int frame = 0;
+  bool masked = false;
+};
+
+// Blends, in place of a stretch of the whole cell to `dst`, the part of the
+// stretched cell where anything shows. Alpha, mask and light blending
+// leave the pixels under a transparent texel as they were.
+bool DrawStretched(const CellOf& of, const SDL_Rect& dst) {
+  if (!of.image || state.blend == SOLIDBLEND || state.blend == SHADEBLEND) return false;
+  const CellTexture* stretched = gfx_internal::StretchedCellOf(*of.image, of.frame, of.masked, dst.w, dst.h);
+  if (!stretched) return false;
+  SDL_Texture* texture = stretched->texture;
+  SDL_SetTextureBlendMode(texture, SdlBlend(state.blend));
+  SDL_SetTextureColorMod(texture, Uint8(state.red), Uint8(state.green), Uint8(state.blue));
+  SDL_SetTextureAlphaMod(texture, AlphaByte());
+  const CellBox& part = stretched->visible;
+  if (part.w <= 0) return true;
+  SDL_Rect from{part.x, part.y, part.w, part.h};
+  SDL_Rect to{dst.x + part.x, dst.y + part.y, part.w, part.h};
+  filledPixels += double(part.w) * part.h;
+  SDL_RenderCopy(display.renderer, texture, &from, &to);
+  return true;
+}
+
+void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, double handleY, double x, double y,
+              const CellOf& of = {}) {
   double sx = state.scaleX, sy = state.scaleY;
   if (sx == 0.0 || sy == 0.0 || !cell.texture || cell.visible.w <= 0 || DrawsNothing()) return;
   SDL_Texture* texture = cell.texture;
@@ -196,6 +219,7 @@ void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, doub
     }
     FlushClear();
     KeepPresentedFrame(false);
+    if (!plain && !display.exactTransforms && flip == SDL_FLIP_NONE && DrawStretched(of, dst)) return;
     filledPixels += double(plain ? part.w * part.h : dst.w * dst.h);
     if (part.w == src.w && part.h == src.h) {
       SDL_RenderCopyEx(display.renderer, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
@@ -218,37 +242,6 @@ void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, doub
     SDL_FPoint centre{float(hx - ox), float(hy - oy)};
     SDL_RenderCopyExF(display.renderer, texture, &from, &dst, state.rotation, &centre, SDL_RendererFlip(flip));
   }
-}
-
-// Mesa's OpenGL drawn on the CPU (no GPU here): the cheaper of it and the
-// software renderer that holds 60 fps is used, unless a renderer was asked
-// for by name; the choice is told once on stderr.
-void PreferSoftwareWithoutGpu() {
-  static bool told = false;
-  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  SDL_RendererInfo info;
-  if ((hint && *hint) || headless::Enabled() || SDL_GetRendererInfo(display.renderer, &info) != 0 ||
-      SDL_strncmp(info.name, "opengl", 6) != 0)
-    return;
-  using GetString = const unsigned char* (*)(unsigned int);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const char* name = getString ? reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */)) : nullptr;
-  if (!name || (!SDL_strstr(name, "llvmpipe") && !SDL_strstr(name, "softpipe"))) return;
-  const std::string gl = name;  // the string goes with the renderer
-  SDL_Renderer* software = nullptr;
-  if (kSoftwareWithoutGpu) {
-    SDL_DestroyRenderer(display.renderer);
-    software = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    display.renderer = software ? software
-                                : SDL_CreateRenderer(display.window, -1, SDL_RENDERER_ACCELERATED |
-                                                                             SDL_RENDERER_TARGETTEXTURE);
-  }
-  if (!told)
-    std::fprintf(stderr, "Quorvex Onslaught: no GPU (OpenGL is Mesa's %s on the CPU): %s\n", gl.c_str(),
-                 software ? "drawing with the software renderer, which costs less CPU and holds 60 fps"
-                          : "drawing with OpenGL: the software renderer costs as much CPU per frame, all on one "
-                            "thread, and does not hold 60 fps");
-  told = true;
 }
 
 SDL_Window* MakeWindow(int width, int height, int depth, Uint32 extra) {
@@ -283,6 +276,18 @@ void ClearTarget(SDL_Texture* target, int r, int g, int b) {
   SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(display.renderer, Uint8(r), Uint8(g), Uint8(b), 255);
   SDL_RenderClear(display.renderer);
+}
+
+// The software renderer scales the back buffer into the window with a
+// plain stretch only when the two share a format; otherwise every frame
+// goes through a converted copy as large as the window.
+Uint32 BackBufferFormat() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(display.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    const Uint32 window = SDL_GetWindowPixelFormat(display.window);
+    if (window == SDL_PIXELFORMAT_RGB888 || window == SDL_PIXELFORMAT_ARGB8888) return window;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
 }
 
 // Presents keep to the display rate on a steady beat whether or not the
@@ -361,25 +366,33 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailDisplay("video");
   display.width = width;
   display.height = height;
-  // GL-capable from the start: the OpenGL renderer would otherwise destroy
-  // and re-create the window. Drivers without OpenGL get a plain one.
-  display.window = MakeWindow(width, height, depth, SDL_WINDOW_OPENGL);
+  std::string reason;
+  const bool software = renderer_choice::SoftwareFromTheStart(reason);
+  // Else GL-capable from the start: the OpenGL renderer would otherwise
+  // destroy and re-create the window. Drivers without OpenGL get a plain one.
+  if (!software) display.window = MakeWindow(width, height, depth, SDL_WINDOW_OPENGL);
   if (!display.window) display.window = MakeWindow(width, height, depth, 0);
   if (!display.window) FailDisplay("window");
-  display.renderer =
-      SDL_CreateRenderer(display.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!software) {
+    display.renderer =
+        SDL_CreateRenderer(display.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (display.renderer) reason = renderer_choice::LeaveCpuOpenGl(display.renderer);
+    if (!reason.empty()) {
+      SDL_DestroyRenderer(display.renderer);
+      display.renderer = nullptr;
+    }
+  }
   if (!display.renderer)
     display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!display.renderer) FailDisplay("renderer");
-  PreferSoftwareWithoutGpu();
-  display.back = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                                   height);
+  renderer_choice::Tell(reason);
+  const Uint32 format = BackBufferFormat();
+  display.back = SDL_CreateTexture(display.renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!display.back) FailDisplay("back buffer");
   // Smooth when full screen enlarges the picture by an odd factor.
   SDL_SetTextureScaleMode(display.back, SDL_ScaleModeLinear);
   if (headless::Enabled()) {
-    display.presented = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          width, height);
+    display.presented = SDL_CreateTexture(display.renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (display.presented) SDL_SetTextureScaleMode(display.presented, SDL_ScaleModeLinear);  // they trade places
   }
   display.presentedIsBack = false;
@@ -527,7 +540,7 @@ void DrawImage(const TImage& image, double x, double y, int frame) {
   const CellTexture* cell = gfx_internal::CellTextureOf(*image, frame, state.blend == MASKBLEND);
   if (!cell) return;
   SDL_Rect src{0, 0, image->cellWidth, image->cellHeight};
-  DrawCell(*cell, src, image->handleX, image->handleY, x, y);
+  DrawCell(*cell, src, image->handleX, image->handleY, x, y, CellOf{image.get(), frame, state.blend == MASKBLEND});
 }
 
 void DrawRect(double x, double y, double width, double height) {

@@ -33,6 +33,15 @@ struct Image::Backend {
   int generation = -1;
   std::vector<CellTexture> cells;      // as loaded, made on first draw of a cell
   std::vector<CellTexture> maskCells;  // alpha cut to 0 or 255, for masked drawing
+  // Software renderer: cells stretched to a size they are drawn at.
+  struct StretchedCell {
+    int frame = 0;
+    bool masked = false;
+    int width = 0, height = 0;
+    uint64_t lastUse = 0;
+    CellTexture cell;  // none yet when the size was seen once
+  };
+  std::vector<StretchedCell> stretched;
   bool dirty = false;                   // pixels changed since the textures were made
   void Release();                       // frees the textures of the current renderer
   ~Backend() { Release(); }
@@ -45,6 +54,10 @@ bool NativeTextures();         // textures in the back buffer's format (OpenGL)
 // Texture of one cell (cell size) for the current renderer, made or
 // refreshed as needed; null for a cell outside the picture.
 const CellTexture* CellTextureOf(Image& image, int frame, bool masked);
+// Software renderer: the cell smoothly stretched to width x height, as the
+// renderer itself would stretch it before blending, for a size drawn
+// before; null where that does not apply (the caller draws the cell).
+const CellTexture* StretchedCellOf(Image& image, int frame, bool masked, int width, int height);
 // Copies an area of the back buffer as straight RGBA bytes (alpha 255).
 bool ReadBackArea(int x, int y, int w, int h, std::vector<uint8_t>& rgba);
 // The last presented frame (0xAARRGGBB), empty before the first Flip.

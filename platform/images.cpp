@@ -60,36 +60,73 @@ CellBox Padded(const CellBox& b, int w, int h) {
   return CellBox{x0, y0, x1 - x0, y1 - y0};
 }
 
-// A texture of one cell; masked cuts the alpha at 128 to 0 or 255. OpenGL
-// gets the back buffer's own pixel format. The software renderer keeps RGBA:
-// its blitter rounds blends of matching formats differently, and the
-// picture must not change.
-CellTexture MakeCellTexture(SDL_Renderer* renderer, const Image& image, int frame, bool masked) {
-  const bool native = gfx_internal::NativeTextures();
-  CellTexture cell;
-  int cx = 0, cy = 0;
-  if (!image.CellOrigin(frame, cx, cy)) return cell;
+// The texels of one cell as the renderer takes them; masked cuts the alpha
+// at 128 to 0 or 255. OpenGL gets the back buffer's own pixel format. The
+// software renderer keeps RGBA: its blitter rounds blends of matching
+// formats differently, and the picture must not change.
+std::vector<uint32_t> CellTexels(const Image& image, int cx, int cy, bool masked, bool native) {
   int w = image.cellWidth, h = image.cellHeight;
-  std::vector<uint32_t> argb(size_t(w) * h);
+  std::vector<uint32_t> texels(size_t(w) * h);
   for (int row = 0; row < h; ++row) {
     const uint8_t* in = &image.rgba[(size_t(cy + row) * image.width + cx) * 4];
-    uint32_t* out = &argb[size_t(row) * w];
+    uint32_t* out = &texels[size_t(row) * w];
     for (int i = 0; i < w; ++i, in += 4) {
       uint32_t a = in[3];
       if (masked) a = a >= 128 ? 255 : 0;
       out[i] = native ? a << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2]
-                    : a << 24 | uint32_t(in[2]) << 16 | uint32_t(in[1]) << 8 | in[0];
+                      : a << 24 | uint32_t(in[2]) << 16 | uint32_t(in[1]) << 8 | in[0];
     }
   }
-  cell.visible = VisibleBox(argb, w, h);
-  cell.opaque = std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return p >> 24 == 255; });
+  return texels;
+}
+
+uint32_t TexelFormat(bool native) { return native ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888; }
+
+// A texture holding `texels` (w x h), with where anything shows in it.
+CellTexture MakeTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& texels, int w, int h, bool native,
+                        SDL_ScaleMode scaling) {
+  CellTexture cell;
+  cell.visible = VisibleBox(texels, w, h);
+  cell.opaque = std::all_of(texels.begin(), texels.end(), [](uint32_t p) { return p >> 24 == 255; });
   cell.padded = Padded(cell.visible, w, h);
-  cell.texture = SDL_CreateTexture(renderer, native ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
-                                   SDL_TEXTUREACCESS_STATIC, w, h);
+  cell.texture = SDL_CreateTexture(renderer, TexelFormat(native), SDL_TEXTUREACCESS_STATIC, w, h);
   if (!cell.texture) return cell;
-  SDL_UpdateTexture(cell.texture, nullptr, argb.data(), w * 4);
-  SDL_SetTextureScaleMode(cell.texture, (image.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_UpdateTexture(cell.texture, nullptr, texels.data(), w * 4);
+  SDL_SetTextureScaleMode(cell.texture, scaling);
   return cell;
+}
+
+SDL_ScaleMode ScalingOf(const Image& image) {
+  return (image.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
+
+CellTexture MakeCellTexture(SDL_Renderer* renderer, const Image& image, int frame, bool masked) {
+  int cx = 0, cy = 0;
+  if (!image.CellOrigin(frame, cx, cy)) return CellTexture{};
+  const bool native = gfx_internal::NativeTextures();
+  return MakeTexture(renderer, CellTexels(image, cx, cy, masked, native), image.cellWidth, image.cellHeight, native,
+                     ScalingOf(image));
+}
+
+// The software renderer draws a smoothly scaled cell by stretching it into
+// a scratch picture of the drawn size and blending that. This makes the
+// same stretched picture once, with SDL's own stretch, so that it can be
+// blended again frame after frame with the same result.
+CellTexture MakeStretchedTexture(SDL_Renderer* renderer, const Image& image, int frame, bool masked, int width,
+                                 int height) {
+  int cx = 0, cy = 0;
+  if (!image.CellOrigin(frame, cx, cy)) return CellTexture{};
+  std::vector<uint32_t> texels = CellTexels(image, cx, cy, masked, false);
+  std::vector<uint32_t> stretched(size_t(width) * height);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), image.cellWidth, image.cellHeight, 32,
+                                                         image.cellWidth * 4, TexelFormat(false));
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(stretched.data(), width, height, 32, width * 4,
+                                                       TexelFormat(false));
+  const bool done = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  if (!done) return CellTexture{};
+  return MakeTexture(renderer, stretched, width, height, false, SDL_ScaleModeNearest);
 }
 
 }  // namespace
@@ -103,19 +140,63 @@ void Image::Backend::Release() {
         if (c.texture) SDL_DestroyTexture(c.texture);
     list->clear();
   }
+  if (live)
+    for (const StretchedCell& s : stretched)
+      if (s.cell.texture) SDL_DestroyTexture(s.cell.texture);
+  stretched.clear();
 }
 
+namespace {
+// The backend of an image for the current renderer.
+Image::Backend& CurrentBackend(Image& image) {
+  if (!image.backend) image.backend = std::make_shared<Image::Backend>();
+  Image::Backend& b = *image.backend;
+  if (b.generation != gfx_internal::Generation() || b.dirty) {
+    b.Release();
+    b.generation = gfx_internal::Generation();
+    b.dirty = false;
+  }
+  return b;
+}
+
+// Stretched cells are kept for large draws only, and only once a size has
+// been drawn twice: a cell whose size changes every frame would otherwise
+// make a picture per frame.
+constexpr int kSmallestStretchedArea = 64 * 64;
+constexpr size_t kStretchedPerImage = 8;
+uint64_t stretchedUses = 0;
+}  // namespace
+
 namespace gfx_internal {
+const CellTexture* StretchedCellOf(Image& image, int frame, bool masked, int width, int height) {
+  SDL_Renderer* renderer = Renderer();
+  if (!renderer || NativeTextures() || !(image.flags & FILTEREDIMAGE) || frame < 0 || frame >= image.cellCount ||
+      width <= 0 || height <= 0 || int64_t(width) * height < kSmallestStretchedArea || width > 4096 || height > 4096)
+    return nullptr;
+  Image::Backend& b = CurrentBackend(image);
+  auto same = [&](const Image::Backend::StretchedCell& s) {
+    return s.frame == frame && s.masked == masked && s.width == width && s.height == height;
+  };
+  auto found = std::find_if(b.stretched.begin(), b.stretched.end(), same);
+  if (found == b.stretched.end()) {  // first sight of this size: noted only
+    if (b.stretched.size() >= kStretchedPerImage) {
+      auto oldest = std::min_element(b.stretched.begin(), b.stretched.end(),
+                                     [](const auto& l, const auto& r) { return l.lastUse < r.lastUse; });
+      if (oldest->cell.texture) SDL_DestroyTexture(oldest->cell.texture);
+      b.stretched.erase(oldest);
+    }
+    b.stretched.push_back({frame, masked, width, height, ++stretchedUses, CellTexture{}});
+    return nullptr;
+  }
+  found->lastUse = ++stretchedUses;
+  if (!found->cell.texture) found->cell = MakeStretchedTexture(renderer, image, frame, masked, width, height);
+  return found->cell.texture ? &found->cell : nullptr;
+}
+
 const CellTexture* CellTextureOf(Image& image, int frame, bool masked) {
   SDL_Renderer* renderer = Renderer();
   if (!renderer || frame < 0 || frame >= image.cellCount) return nullptr;
-  if (!image.backend) image.backend = std::make_shared<Image::Backend>();
-  Image::Backend& b = *image.backend;
-  if (b.generation != Generation() || b.dirty) {
-    b.Release();
-    b.generation = Generation();
-    b.dirty = false;
-  }
+  Image::Backend& b = CurrentBackend(image);
   auto& list = masked ? b.maskCells : b.cells;
   if (list.size() != size_t(image.cellCount)) list.assign(size_t(image.cellCount), CellTexture{});
   if (!list[frame].texture) list[frame] = MakeCellTexture(renderer, image, frame, masked);

@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "effects/fade.h"
 #include "effects/frlogic.h"
@@ -138,6 +140,9 @@ double ThreadSeconds() {
 void BM_LevelChangeFrame(benchmark::State& state) {
   UseDriver("dummy", "software");
   Graphics(640, 480, 0, 60, 6);
+  // The first level change of the process counts too: its pictures land in
+  // memory never touched before.
+  double worst = 0, worstSwap = 0;
   for (auto _ : state) {
     ClearList(ParticleList);
     GameScreen g;
@@ -166,20 +171,31 @@ void BM_LevelChangeFrame(benchmark::State& state) {
       if (faded && g.Fundido->Fadear == 0) break;
     }
     state.SetIterationTime(slowest);
-    state.counters["swap_frame_ms"] = swapFrame * 1e3;
+    worst = std::max(worst, slowest);
+    worstSwap = std::max(worstSwap, swapFrame);
     state.counters["level"] = g.Nivel->Level;
   }
+  state.counters["worst_frame_ms"] = worst * 1e3;
+  state.counters["swap_frame_ms"] = worstSwap * 1e3;
   EndGraphics();
 }
 BENCHMARK(BM_LevelChangeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // StartGame from its entry (loading every picture and sound of a game) to
-// its first presented frame.
+// its first presented frame. Arg 1: as from the main menu, which starts
+// decoding the game's files when a game is chosen, 1.4 s of closing fade
+// before the game starts (300 ms are given here); arg 0: cold.
 void BM_StartGameToFirstFrame(benchmark::State& state) {
   UseDriver("dummy", "software");
   Graphics(640, 480, 0, 60, 6);
   headless::SetFlipHook([](int) { throw headless::StopRun{}; });
   for (auto _ : state) {
+    if (state.range(0) == 1) {
+      state.PauseTiming();
+      DecodeGameMediaAhead();
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      state.ResumeTiming();
+    }
     EstadodeJuego = 3;
     try {
       StartGame(nullptr);
@@ -189,7 +205,7 @@ void BM_StartGameToFirstFrame(benchmark::State& state) {
   headless::ClearFlipHook();
   EndGraphics();
 }
-BENCHMARK(BM_StartGameToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartGameToFirstFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

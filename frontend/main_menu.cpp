@@ -40,6 +40,7 @@ struct MainMenuScreen {
   void LogicStep();
   void Draw();
   void Leave();
+  int ChosenState() const { return kItems[NivelDeMenu - 1].nextState; }
 };
 
 void MainMenuScreen::Enter() {
@@ -149,13 +150,13 @@ void MainMenuScreen::Leave() {
     StopChannel(MenuCanal);
     MenuCanal = nullptr;
   }
-  EstadodeJuego = kItems[NivelDeMenu - 1].nextState;
+  EstadodeJuego = ChosenState();
   FlushKeys();
 }
 
 }  // namespace
 
-int Menu_Principal() {
+int Menu_Principal(const std::function<void()>& gameChosen) {
   MainMenuScreen screen;
   screen.Enter();
   MenuLoopHooks hooks;
@@ -167,7 +168,10 @@ int Menu_Principal() {
   hooks.directions = [&] { screen.Directions(); };
   hooks.logicStep = [&] { screen.LogicStep(); };
   hooks.draw = [&] { screen.Draw(); };
-  hooks.onConfirm = [&] { screen.frame.StartClosing(0.09f); };
+  hooks.onConfirm = [&] {
+    screen.frame.StartClosing(0.09f);
+    if (gameChosen && screen.ChosenState() == GameState::Playing) gameChosen();
+  };
   RunMenuLoop(screen.frame, hooks);
   screen.Leave();
   return 0;

@@ -288,6 +288,8 @@ void GameScreen::EndOfGame() {
   EstadodeJuego = PosicionActual == 0 ? GameState::MainMenu : GameState::ScoreTable;
 }
 
+void DecodeGameMediaAhead() { GameScreen().DecodeMediaAhead(); }
+
 int StartGame(std::shared_ptr<TtablaDeScores> Score) {
   GameScreen game;
   game.Score = std::move(Score);

@@ -113,3 +113,5 @@ struct GameScreen {
 extern GameScreen* RunningGame;
 
 int StartGame(std::shared_ptr<TtablaDeScores> Score);
+// Starts decoding, on worker threads, the files StartGame loads.
+void DecodeGameMediaAhead();

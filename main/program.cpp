@@ -23,7 +23,7 @@ void RunStateLoop(const std::shared_ptr<TtablaDeScores>& Score) {
   do {
     switch (EstadodeJuego) {
       case GameState::MainMenu:
-        Menu_Principal();
+        Menu_Principal(DecodeGameMediaAhead);
         break;
       case GameState::DefineKeys:
         ConfigureKey();

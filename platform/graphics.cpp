@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/renderer_choice.h"
+#include "platform/x11_server.h"
 
 std::string WindowTitle;
 
@@ -244,15 +245,17 @@ void DrawCell(const CellTexture& cell, const SDL_Rect& src, double handleX, doub
   }
 }
 
-SDL_Window* MakeWindow(int width, int height, int depth, Uint32 extra) {
+SDL_Window* MakeWindow(int width, int height, int depth, Uint32 extra, bool windowManager) {
   SDL_Window* window = nullptr;
   if (depth != 0) {
     // Made at the desktop's size too, so that without a window manager to
     // enlarge it the window still covers the screen SDL believes it covers.
     SDL_Rect desk{0, 0, width, height};
     SDL_GetDisplayBounds(0, &desk);
-    window = SDL_CreateWindow(WindowTitle.c_str(), desk.x, desk.y, desk.w, desk.h,
-                              SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP | extra);
+    // With nobody to answer a full-screen request, SDL waits 0.1 s for an
+    // answer; a borderless window over the desktop is all it would get.
+    const Uint32 cover = windowManager ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
+    window = SDL_CreateWindow(WindowTitle.c_str(), desk.x, desk.y, desk.w, desk.h, SDL_WINDOW_SHOWN | cover | extra);
   }
   if (!window)  // a window, or no full screen here: a window will do
     window = SDL_CreateWindow(WindowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -370,8 +373,9 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   const bool software = renderer_choice::SoftwareFromTheStart(reason);
   // Else GL-capable from the start: the OpenGL renderer would otherwise
   // destroy and re-create the window. Drivers without OpenGL get a plain one.
-  if (!software) display.window = MakeWindow(width, height, depth, SDL_WINDOW_OPENGL);
-  if (!display.window) display.window = MakeWindow(width, height, depth, 0);
+  const bool windowManager = headless::Enabled() || x11_server::Ask().windowManager;
+  if (!software) display.window = MakeWindow(width, height, depth, SDL_WINDOW_OPENGL, windowManager);
+  if (!display.window) display.window = MakeWindow(width, height, depth, 0, windowManager);
   if (!display.window) FailDisplay("window");
   if (!software) {
     display.renderer =
@@ -414,6 +418,12 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   closedFrame.clear();
   gfx_internal::ResetDrawingState();
   if (display.presented) ClearTarget(display.presented, 0, 0, 0);
+  // A new window shows black at once, as the logo's first pause expects,
+  // rather than whatever the window system leaves in it until a Flip.
+  if (!display.windowUnseen) {
+    ClearTarget(nullptr, 0, 0, 0);
+    SDL_RenderPresent(display.renderer);
+  }
   ClearTarget(display.back, 0, 0, 0);
   return 1;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 #include "platform/decode_ahead_internal.h"
 #include "platform/display_check.h"
@@ -17,6 +18,12 @@ bool initialised = false;
 void PlatformInit() {
   if (initialised) return;
   initialised = true;
+  // Pictures are large (a scenery layer is over 1 MB), and a fresh page
+  // costs a fault on its first touch: ~4 ms a megabyte measured here, which
+  // made the level-change frame take 13-18 ms. Freed memory is kept in the
+  // heap instead, so the next level's pictures reuse the last level's pages.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   // Ctrl+C in a terminal must still end the program: SDL would turn it into
   // a quit request, which the game ignores.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

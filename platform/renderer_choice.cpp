@@ -7,42 +7,16 @@
 #include "platform/renderer_choice.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "platform/headless.h"
+#include "platform/x11_server.h"
 
 namespace {
 
 const char kSoftwareIsCheaper[] =
     "drawing with the software renderer, which costs less than a third of the CPU for the same frames";
-
-// An X server without DRI2 or DRI3 gives no client direct access to a GPU,
-// so Mesa can only draw there on the CPU. SDL has loaded libX11 already.
-bool XServerWithoutDirectRendering() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "x11") != 0) return false;
-  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (!x11) return false;
-  using Open = void* (*)(const char*);
-  using Close = int (*)(void*);
-  using Query = int (*)(void*, const char*, int*, int*, int*);
-  auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
-  auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
-  auto query = reinterpret_cast<Query>(dlsym(x11, "XQueryExtension"));
-  bool without = false;
-  if (open && close && query) {
-    if (void* display = open(nullptr)) {
-      int opcode = 0, event = 0, error = 0;
-      without = !query(display, "DRI3", &opcode, &event, &error) && !query(display, "DRI2", &opcode, &event, &error);
-      close(display);
-    }
-  }
-  dlclose(x11);
-  return without;
-}
 
 // SDL would otherwise present a software-drawn window through an OpenGL
 // texture, loading Mesa after all.
@@ -62,7 +36,9 @@ bool SoftwareFromTheStart(std::string& reason) {
     PresentThroughWindowSystem();
     return true;
   }
-  if (headless::Enabled() || !XServerWithoutDirectRendering()) return false;
+  // An X server without DRI2 or DRI3 gives no client direct access to a
+  // GPU, so Mesa could only draw there on the CPU.
+  if (headless::Enabled() || x11_server::Ask().directRendering) return false;
   PresentThroughWindowSystem();
   reason = std::string("no GPU (the X server offers no direct rendering, so OpenGL would be Mesa's rasteriser on "
                        "the CPU): ") +

@@ -1,0 +1,59 @@
+#include "platform/x11_server.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstring>
+
+namespace x11_server {
+
+// SDL has loaded libX11 already; its functions are taken from that copy
+// rather than linking our own.
+Facts Ask() {
+  Facts facts;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return facts;
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return facts;
+  using Open = void* (*)(const char*);
+  using Close = int (*)(void*);
+  using Query = int (*)(void*, const char*, int*, int*, int*);
+  using Atom = unsigned long;
+  using InternAtom = Atom (*)(void*, const char*, int);
+  using DefaultRoot = unsigned long (*)(void*);
+  using GetProperty = int (*)(void*, unsigned long, Atom, long, long, int, Atom, Atom*, int*, unsigned long*,
+                              unsigned long*, unsigned char**);
+  using Free = int (*)(void*);
+  auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+  auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+  auto query = reinterpret_cast<Query>(dlsym(x11, "XQueryExtension"));
+  auto intern = reinterpret_cast<InternAtom>(dlsym(x11, "XInternAtom"));
+  auto root = reinterpret_cast<DefaultRoot>(dlsym(x11, "XDefaultRootWindow"));
+  auto property = reinterpret_cast<GetProperty>(dlsym(x11, "XGetWindowProperty"));
+  auto release = reinterpret_cast<Free>(dlsym(x11, "XFree"));
+  void* display = open && close && query && intern && root && property && release ? open(nullptr) : nullptr;
+  if (display) {
+    int opcode = 0, event = 0, error = 0;
+    facts.directRendering =
+        query(display, "DRI3", &opcode, &event, &error) || query(display, "DRI2", &opcode, &event, &error);
+    // A window manager of today names its own window on the root window.
+    facts.windowManager = false;
+    if (Atom check = intern(display, "_NET_SUPPORTING_WM_CHECK", 1)) {
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, after = 0;
+      unsigned char* data = nullptr;
+      if (property(display, root(display), check, 0, 1, 0, 33 /* XA_WINDOW */, &type, &format, &items, &after,
+                   &data) == 0 &&
+          data) {
+        facts.windowManager = items == 1;
+        release(data);
+      }
+    }
+    close(display);
+  }
+  dlclose(x11);
+  return facts;
+}
+
+}  // namespace x11_server

@@ -24,6 +24,7 @@
 #include "game/weapons.h"
 #include "state/globals.h"
 #include "platform/headless.h"
+#include "bench/game_main.h"
 #include "bench/video_driver.h"
 #include "platform/graphics_internal.h"
 #include "platform/platform.h"
@@ -209,17 +210,4 @@ BENCHMARK(BM_StartGameToFirstFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  headless::Enable(true);  // the virtual clock and the Flip hook; drivers chosen above
-  PlatformInit();
-  RegisterAllEmbeddedFiles();
-  FRlogic::Setup();
-  CreateParticleList();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  PlatformShutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunGameBenchmarks(argc, argv); }

@@ -13,9 +13,9 @@
 #include "game/formation.h"
 #include "game/game_screen.h"
 #include "game/level.h"
-#include "game/particles.h"
 #include "game/player.h"
 #include "state/globals.h"
+#include "bench/game_main.h"
 #include "bench/video_driver.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -74,17 +74,4 @@ BENCHMARK(BM_GamePeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  headless::Enable(true);  // the virtual clock and the Flip hook; drivers chosen above
-  PlatformInit();
-  RegisterAllEmbeddedFiles();
-  FRlogic::Setup();
-  CreateParticleList();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  PlatformShutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunGameBenchmarks(argc, argv); }

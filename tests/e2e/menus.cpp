@@ -70,8 +70,22 @@ TEST_F(Menus, EachMainMenuItemLeadsToItsScreen) {
     Step(script, TeclaUp, c.ups);
     script.Wait(1500).Tap(disparo1).Wait(300);
     Step(script, TeclaDown);  // the closing fade runs: no direction acts
-    ASSERT_TRUE(RunScripted([] { Menu_Principal(); }, script));
+    // A chosen game is announced as the closing fade starts, so that its
+    // files can be decoded meanwhile; other items announce nothing.
+    int chosen = 0, chosenAt = 0;
+    ASSERT_TRUE(RunScripted(
+        [&] {
+          Menu_Principal([&] {
+            ++chosen;
+            chosenAt = headless::FrameCount();
+          });
+        },
+        script));
     EXPECT_EQ(EstadodeJuego, c.state);
+    EXPECT_EQ(chosen, c.state == 3 ? 1 : 0);
+    if (chosen) {
+      EXPECT_GT(headless::FrameCount() - chosenAt, 10);
+    }
   }
 }
 

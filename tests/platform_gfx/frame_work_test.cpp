@@ -1,10 +1,13 @@
 // What the display leaves out or puts off must not show: cells drawn from
 // their visible part land where the whole cell would, draws that cannot
 // change a pixel are left out but solid ones are not, a clear comes before
-// whatever follows it, and the presented frame stays readable while the
-// next one is drawn.
+// whatever follows it, the presented frame stays readable while the next
+// one is drawn, and a scaled cell drawn again at the same size (kept
+// stretched by the software renderer) changes the same pixels in the same way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "tests/platform_gfx/gfx_fixture.h"
@@ -120,6 +123,55 @@ TEST_F(FrameWork, PresentedFrameStaysWhileTheNextIsClearedAndCovered) {
   EXPECT_EQ(headless::PresentedPixel(320, 240), 0xFF0000FFu);
   EXPECT_EQ(At(2, 2), 0xFFFFFFFFu);
   EXPECT_EQ(At(320, 240), 0xFF000000u);
+}
+
+// A smoothly scaled cell is stretched on every draw, unless kept stretched
+// from an earlier draw at the same size: both must give the same frame.
+TEST_F(FrameWork, AScaledCellDrawsTheSameEveryFrame) {
+  std::vector<uint32_t> px(120 * 90);
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 120; ++x) {
+      int d = (x - 60) * (x - 60) + (y - 45) * (y - 45);  // a soft ring, transparent round it
+      uint32_t a = d > 400 && d < 1600 ? uint32_t(255 - std::abs(d - 1000) / 3) : 0;
+      px[y * 120 + x] = a << 24 | uint32_t(x * 2) << 16 | uint32_t(y * 2) << 8 | 0x80;
+    }
+  auto png = testpng::Rgba(120, 90, px);
+  TImage ring = LoadImageFromMemory(png.data(), png.size(), 0, 0, 0, 1, -1);
+  MidHandleImage(ring);
+  struct Case {
+    int blend;
+    double scale, alpha, x, y;
+  } cases[] = {
+      {LIGHTBLEND, 0.75, 0.6, 320.3, 200.6},  // inside the screen
+      {ALPHABLEND, 1.5, 1.0, 30, 20.5},       // over the top-left corner
+      {MASKBLEND, 0.8, 1.0, 600, 470},        // over the bottom-right corner
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blend);
+    std::vector<uint32_t> first;
+    for (int frame = 0; frame < 3; ++frame) {
+      SetBlend(SOLIDBLEND);
+      SetAlpha(1);
+      SetScale(1, 1);
+      SetColor(40, 90, 140);
+      DrawRect(0, 0, 640, 480);
+      SetBlend(c.blend);
+      SetAlpha(c.alpha);
+      SetColor(255, 200, 120);
+      SetScale(c.scale, c.scale);
+      DrawImage(ring, c.x, c.y);
+      Flip(0);
+      std::vector<uint32_t> now = headless::ReadBackBuffer();
+      if (frame == 0) {
+        first = now;
+        EXPECT_NE(std::count(now.begin(), now.end(), now[0]), std::ptrdiff_t(now.size()));  // the ring shows
+      } else {
+        EXPECT_EQ(now, first) << "frame " << frame;
+      }
+    }
+  }
+  SetScale(1, 1);
+  SetColor(255, 255, 255);
 }
 
 }  // namespace

@@ -43,19 +43,24 @@ struct MainMenuScreen {
   int ChosenState() const { return kItems[NivelDeMenu - 1].nextState; }
 };
 
+// The menu's pictures, by the member that holds each.
+struct MenuPicture {
+  TImage MainMenuScreen::*member;
+  const char* name;
+};
+constexpr MenuPicture kPictures[] = {
+    {&MainMenuScreen::titulo, asset::gfx_menus::titulob},     {&MainMenuScreen::estela, asset::gfx_menus::estelaTitulo},
+    {&MainMenuScreen::glint, asset::gfx_menus::glintGlow},    {&MainMenuScreen::pebble, asset::gfx_menus::PebbleGlow},
+    {&MainMenuScreen::marca1, asset::gfx_menus::marca1},      {&MainMenuScreen::marca2, asset::gfx_menus::marca2},
+    {&MainMenuScreen::web, asset::gfx_menus::web},            {&MainMenuScreen::fondo, asset::gfx_menus::fondomenu},
+    {&MainMenuScreen::planetas, asset::gfx_menus::planetas}, {&MainMenuScreen::estrella, asset::gfx_gameover::estrellaazul},
+};
+constexpr int kMusicFlags = SOUND_LOOP;
+
 void MainMenuScreen::Enter() {
-  titulo = LoadImage(asset::gfx_menus::titulob);
-  estela = LoadImage(asset::gfx_menus::estelaTitulo);
-  glint = LoadImage(asset::gfx_menus::glintGlow);
-  pebble = LoadImage(asset::gfx_menus::PebbleGlow);
-  marca1 = LoadImage(asset::gfx_menus::marca1);
-  marca2 = LoadImage(asset::gfx_menus::marca2);
-  web = LoadImage(asset::gfx_menus::web);
-  fondo = LoadImage(asset::gfx_menus::fondomenu);
-  planetas = LoadImage(asset::gfx_menus::planetas);
-  estrella = LoadImage(asset::gfx_gameover::estrellaazul);
+  for (const MenuPicture& p : kPictures) this->*p.member = LoadImage(p.name);
   letras = LoadLetterSheet();
-  musica = LoadSound(asset::bso::menu, 1);
+  musica = LoadSound(asset::bso::menu, kMusicFlags);
   frame.LoadBeep();
   // The music starts before the fade-in.
   TempVolumen = Volumen_Musica;
@@ -155,6 +160,13 @@ void MainMenuScreen::Leave() {
 }
 
 }  // namespace
+
+void DecodeMainMenuAhead() {
+  for (const MenuPicture& p : kPictures) DecodeImageAhead(p.name);
+  DecodeImageAhead(asset::gfx::textosgris);  // the letter sheet
+  DecodeSoundAhead(asset::bso::menu, kMusicFlags);
+  DecodeSoundAhead(asset::sounds::beep);
+}
 
 int Menu_Principal(const std::function<void()>& gameChosen) {
   MainMenuScreen screen;

@@ -11,6 +11,8 @@ class TtablaDeScores;
 // game is chosen, as the menu starts to close: the game's files can then be
 // prepared while the closing fade runs.
 int Menu_Principal(const std::function<void()>& gameChosen = {});
+// Starts decoding, on worker threads, the files the main menu loads.
+void DecodeMainMenuAhead();
 int ConfigureKey();    // state 2; sets 1
 int Options();         // state 4; sets 1
 int ScoreTable(std::shared_ptr<TtablaDeScores> Score, int cdrom);  // state 5; sets 1

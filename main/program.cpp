@@ -93,6 +93,7 @@ int ProgramMain() {
     if (JoyHat(0) != 0) TieneHat = 1;
   }
 
+  DecodeMainMenuAhead();  // the menu follows the logo: its files are decoded meanwhile
   Logo();
   RunStateLoop(Score);
   EndGraphics();

@@ -1,7 +1,7 @@
 // Without a GPU, OpenGL is Mesa drawing on the CPU (llvmpipe). Measured in
 // the main menu under Xvfb at 1024x768 full screen, 60 fps both ways: Mesa
 // took 1.7 CPU-seconds per second over its worker threads, the software
-// renderer presenting through X's shared-memory images 0.64 on one thread.
+// renderer presenting through X's shared-memory images 0.27 on one thread.
 // Loading Mesa also costs 0.2 s before the window shows and ~85 MB of
 // memory, so where no GPU can be behind OpenGL it is not loaded at all.
 #include "platform/renderer_choice.h"
@@ -16,7 +16,7 @@
 namespace {
 
 const char kSoftwareIsCheaper[] =
-    "drawing with the software renderer, which costs less than a third of the CPU for the same frames";
+    "drawing with the software renderer, which costs far less CPU for the same frames";
 
 // SDL would otherwise present a software-drawn window through an OpenGL
 // texture, loading Mesa after all.

@@ -49,11 +49,16 @@ struct MenuPicture {
   const char* name;
 };
 constexpr MenuPicture kPictures[] = {
-    {&MainMenuScreen::titulo, asset::gfx_menus::titulob},     {&MainMenuScreen::estela, asset::gfx_menus::estelaTitulo},
-    {&MainMenuScreen::glint, asset::gfx_menus::glintGlow},    {&MainMenuScreen::pebble, asset::gfx_menus::PebbleGlow},
-    {&MainMenuScreen::marca1, asset::gfx_menus::marca1},      {&MainMenuScreen::marca2, asset::gfx_menus::marca2},
-    {&MainMenuScreen::web, asset::gfx_menus::web},            {&MainMenuScreen::fondo, asset::gfx_menus::fondomenu},
-    {&MainMenuScreen::planetas, asset::gfx_menus::planetas}, {&MainMenuScreen::estrella, asset::gfx_gameover::estrellaazul},
+    {&MainMenuScreen::titulo, asset::gfx_menus::titulob},
+    {&MainMenuScreen::estela, asset::gfx_menus::estelaTitulo},
+    {&MainMenuScreen::glint, asset::gfx_menus::glintGlow},
+    {&MainMenuScreen::pebble, asset::gfx_menus::PebbleGlow},
+    {&MainMenuScreen::marca1, asset::gfx_menus::marca1},
+    {&MainMenuScreen::marca2, asset::gfx_menus::marca2},
+    {&MainMenuScreen::web, asset::gfx_menus::web},
+    {&MainMenuScreen::fondo, asset::gfx_menus::fondomenu},
+    {&MainMenuScreen::planetas, asset::gfx_menus::planetas},
+    {&MainMenuScreen::estrella, asset::gfx_gameover::estrellaazul},
 };
 constexpr int kMusicFlags = SOUND_LOOP;
 

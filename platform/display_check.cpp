@@ -1,7 +1,6 @@
 #include "platform/display_check.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <cstring>
 
 #include "platform/headless.h"
+#include "platform/x11_server.h"
 
 namespace {
 
@@ -20,26 +20,6 @@ bool Invisible(const char* driver) {
 [[noreturn]] void NoDisplay(const char* why) {
   std::fprintf(stderr, "Quorvex Onslaught: no display to show the game on (%s)\n", why);
   std::exit(1);
-}
-
-// Xlib's own handler calls exit(), whose clean-up talks to the dead server
-// again and never returns. Nothing is left to tidy: files are only ever
-// replaced whole, so ending at once loses nothing.
-int DisplayLost(void*) {
-  static const char line[] = "Quorvex Onslaught: the display has gone away\n";
-  (void)!write(2, line, sizeof line - 1);
-  _exit(1);
-}
-
-// SDL loads libX11 itself; take its handler setter from the copy already
-// loaded rather than linking our own.
-void EndOnLostX11Connection() {
-  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (!x11) return;
-  using Handler = int (*)(void*);
-  using SetHandler = Handler (*)(Handler);
-  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) set(DisplayLost);
-  dlclose(x11);
 }
 
 // Sends stderr into a scratch file until Release, which passes what was
@@ -98,7 +78,7 @@ void StartVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY leads to a running display");
   }
-  if (std::strcmp(driver, "x11") == 0) EndOnLostX11Connection();
+  x11_server::EndProcessOnLostConnection();
 }
 
 }  // namespace display_check

@@ -369,13 +369,13 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailDisplay("video");
   display.width = width;
   display.height = height;
+  const x11_server::Facts x11 = headless::Enabled() ? x11_server::Facts{} : x11_server::Ask();
   std::string reason;
-  const bool software = renderer_choice::SoftwareFromTheStart(reason);
+  const bool software = renderer_choice::SoftwareFromTheStart(x11.directRendering, reason);
   // Else GL-capable from the start: the OpenGL renderer would otherwise
   // destroy and re-create the window. Drivers without OpenGL get a plain one.
-  const bool windowManager = headless::Enabled() || x11_server::Ask().windowManager;
-  if (!software) display.window = MakeWindow(width, height, depth, SDL_WINDOW_OPENGL, windowManager);
-  if (!display.window) display.window = MakeWindow(width, height, depth, 0, windowManager);
+  if (!software) display.window = MakeWindow(width, height, depth, SDL_WINDOW_OPENGL, x11.windowManager);
+  if (!display.window) display.window = MakeWindow(width, height, depth, 0, x11.windowManager);
   if (!display.window) FailDisplay("window");
   if (!software) {
     display.renderer =

@@ -11,12 +11,18 @@
 #include <cstdio>
 
 #include "platform/headless.h"
-#include "platform/x11_server.h"
 
 namespace {
 
 const char kSoftwareIsCheaper[] =
     "drawing with the software renderer, which costs far less CPU for the same frames";
+
+// A renderer named in SDL_RENDER_DRIVER is the user's choice, and tests
+// draw on what their driver gives.
+bool ChosenElsewhere() {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return (hint && *hint) || headless::Enabled();
+}
 
 // SDL would otherwise present a software-drawn window through an OpenGL
 // texture, loading Mesa after all.
@@ -28,7 +34,7 @@ void PresentThroughWindowSystem() {
 
 namespace renderer_choice {
 
-bool SoftwareFromTheStart(std::string& reason) {
+bool SoftwareFromTheStart(bool directRendering, std::string& reason) {
   reason.clear();
   const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (hint && *hint) {  // asked for by name
@@ -36,9 +42,8 @@ bool SoftwareFromTheStart(std::string& reason) {
     PresentThroughWindowSystem();
     return true;
   }
-  // An X server without DRI2 or DRI3 gives no client direct access to a
-  // GPU, so Mesa could only draw there on the CPU.
-  if (headless::Enabled() || x11_server::Ask().directRendering) return false;
+  // Without direct rendering Mesa could only draw on the CPU.
+  if (ChosenElsewhere() || directRendering) return false;
   PresentThroughWindowSystem();
   reason = std::string("no GPU (the X server offers no direct rendering, so OpenGL would be Mesa's rasteriser on "
                        "the CPU): ") +
@@ -47,10 +52,8 @@ bool SoftwareFromTheStart(std::string& reason) {
 }
 
 std::string LeaveCpuOpenGl(SDL_Renderer* renderer) {
-  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   SDL_RendererInfo info;
-  if ((hint && *hint) || headless::Enabled() || SDL_GetRendererInfo(renderer, &info) != 0 ||
-      SDL_strncmp(info.name, "opengl", 6) != 0)
+  if (ChosenElsewhere() || SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
     return {};
   using GetString = const unsigned char* (*)(unsigned int);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));

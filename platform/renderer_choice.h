@@ -9,9 +9,10 @@ namespace renderer_choice {
 
 // Before the window is made: true when the software renderer is to draw
 // from the start, with `reason` filled in when we chose it ourselves.
+// `directRendering`: the display offers clients direct access to a GPU.
 // Then SDL is also told to present through the window system's own
 // framebuffer, not through an OpenGL texture.
-bool SoftwareFromTheStart(std::string& reason);
+bool SoftwareFromTheStart(bool directRendering, std::string& reason);
 
 // After an OpenGL renderer is made: a reason to leave it for the software
 // renderer when OpenGL turns out to be Mesa's rasteriser on the CPU, else

@@ -2,18 +2,45 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstring>
 
-namespace x11_server {
+namespace {
 
 // SDL has loaded libX11 already; its functions are taken from that copy
-// rather than linking our own.
+// rather than linking our own. Null when SDL is not on X11.
+void* SdlsXlib() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return nullptr;
+  return dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+}
+
+// Xlib's own handler calls exit(), whose clean-up talks to the dead server
+// again and never returns. Nothing is left to tidy: files are only ever
+// replaced whole, so ending at once loses nothing.
+int DisplayLost(void*) {
+  static const char line[] = "Quorvex Onslaught: the display has gone away\n";
+  (void)!write(2, line, sizeof line - 1);
+  _exit(1);
+}
+
+}  // namespace
+
+namespace x11_server {
+
+void EndProcessOnLostConnection() {
+  void* x11 = SdlsXlib();
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) set(DisplayLost);
+  dlclose(x11);
+}
+
 Facts Ask() {
   Facts facts;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "x11") != 0) return facts;
-  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  void* x11 = SdlsXlib();
   if (!x11) return facts;
   using Open = void* (*)(const char*);
   using Close = int (*)(void*);

@@ -11,4 +11,8 @@ struct Facts {
 // Asked over a connection of our own; the defaults when SDL is not on X11.
 Facts Ask();
 
+// When SDL is on X11: a lost connection to the X server ends the process at
+// once, with one line on stderr.
+void EndProcessOnLostConnection();
+
 }  // namespace x11_server

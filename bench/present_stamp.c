@@ -1,4 +1,4 @@
-// Preloaded into the game by startup_bench to see when frames reach the
+// Preloaded into the game by game_launch_bench to see when frames reach the
 // display, with the game unchanged: it wraps SDL_RenderPresent and writes to
 // the file descriptor named by QO_PRESENT_FD, as CLOCK_MONOTONIC nanoseconds
 // taken once the present has returned,

@@ -47,7 +47,7 @@ struct ResultsScreen {
   std::string ConstruirCadena;  // the name so far
   int caracterframe = 10;       // the glyph offered next: letter-sheet cell 0..35, starting at A
   int avanceNombre = kNameX;    // x of the offered glyph, one slot after the name
-  int joystick_pulsado2 = 0;    // joystick button 1 held past the opening fade
+  int joystick_pulsado2 = 0;    // joystick button 2 (index 1) held past the opening fade
   TTextoGrafico OpcionesMenu, NuevoNombre;
 
   void Enter(int Puntuacion, int Eposicion);
@@ -194,7 +194,7 @@ void ResultsScreen::DrawSlots() {
 
 // Leaves once the name is finished, on a fresh Button1 or Button2 press or
 // either joystick button held. Button2 is asked only when Button1 and
-// joystick button 0 gave nothing.
+// joystick button 1 (index 0) gave nothing.
 void ResultsScreen::Confirm() {
   const int fired1 = KeyHit(disparo1);
   int fired2 = 0;

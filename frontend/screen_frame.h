@@ -69,7 +69,7 @@ struct ScreenFrame {
   void DrawFades();
 
   // KeyHit(disparo1) is asked on every call so presses never pile up. True on
-  // a press (or joystick button 0) that may start the closing fade and meets
+  // a press (or joystick button 1, index 0) that may start the closing fade and meets
   // `extra`; with `needDeadline` also only past the direction deadline,
   // which it then renews.
   bool ConfirmPressed(bool needDeadline = false, const std::function<bool()>& extra = {});

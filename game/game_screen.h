@@ -96,8 +96,9 @@ struct GameScreen {
   // Steps of the game, in the order the frame runs them.
   void DecodeMediaAhead();
   void LoadMedia();
-  // Scenery pictures: a set's are decoded ahead while the level before it
-  // plays and loaded behind the level-change fade; only one set is held.
+  // Scenery pictures: a set's are decoded ahead from the start of its
+  // level's first wave, as the level-change fade begins, and loaded behind
+  // that fade; only one set is held.
   void DecodeScenerySetAhead(int set);
   void LoadScenerySet(int set);
   void CreateObjects();

@@ -1,5 +1,5 @@
 // The pause menu inside the game screen: entered with the pause key or
-// joystick button 2, shown over a frozen, blue-tinted copy of the playfield,
+// joystick button 3 (index 2), shown over a frozen, blue-tinted copy of the playfield,
 // left only through "Continue Game" (resume on the next frame) or "Main Menu"
 // (fade to black, then the game ends with state 1 and no end screens).
 #pragma once

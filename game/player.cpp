@@ -142,7 +142,7 @@ void Tplayer::Steer() {
   if (x <= PLAYER_LIMITEI) x = PLAYER_LIMITEI;
 }
 
-// A fresh fire press (key or joystick button 0) shoots when armed and no
+// A fresh fire press (key or joystick button 1, index 0) shoots when armed and no
 // beam stands; a press while disarmed is used up.
 void Tplayer::Fire(const std::shared_ptr<TWeapons>& mimunicion, const TImage& GraficoBala, const TSound& LaserNormal,
                    const std::shared_ptr<TArmarSuperlaser>& Slaser) {
@@ -156,7 +156,7 @@ void Tplayer::Fire(const std::shared_ptr<TWeapons>& mimunicion, const TImage& Gr
   if (mimunicion) mimunicion->crearBala(GraficoBala, Player_OldX, y - 35, shot, LaserNormal);
 }
 
-// A fresh special press (key or joystick button 1) uses the stored weapon,
+// A fresh special press (key or joystick button 2, index 1) uses the stored weapon,
 // not under the level-change fade nor on the step after the pause.
 void Tplayer::UseSpecialWeapon(const std::shared_ptr<TWeapons>& mimunicion, const TImage& GraficoBala,
                                const TSound& CargaVertical, const TImage& SuperLaser,

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "effects/frlogic.h"
-#include "frontend/key_names.h"
 #include "frontend/screens.h"
 #include "game/game_screen.h"
 #include "game/particles.h"
@@ -57,10 +56,9 @@ std::shared_ptr<TtablaDeScores> PrepareSavedData(int (*notice)()) {
     cdrom = 1;
     notice();
   }
-  // A control left without a key the key screen can name takes its default,
-  // and the file is put right at once.
-  if (GenerarFicheros() != 0 && LeerFicheroTeclas([](int code) { return !ReturnKeyName(code).empty(); }))
-    GuardarTeclas();
+  // A control left without a key that can be pressed takes its default, and
+  // the file is put right at once.
+  if (GenerarFicheros() != 0 && LeerFicheroTeclas()) GuardarTeclas();
 
   auto Score = std::make_shared<TtablaDeScores>();
   if (cdrom == 0)

@@ -5,11 +5,15 @@
 // a safe code to ask about; unknown codes are never held.
 int KeyHit(int code);
 bool KeyDown(int code);
+// True when some key of the keyboard gives this code, so a control set to it
+// can be pressed.
+bool KeyOnKeyboard(int code);
 // Forgets held states and counted presses; a key held across a flush counts
 // again only after it is released and pressed anew.
 void FlushKeys();
 
 int JoyCount();
+// Buttons by index from 0; players count them from 1 (index 0 is button 1).
 bool JoyDown(int button, int port = 0);
 int JoyHit(int button, int port = 0);
 double JoyX(int port = 0);    // -1 .. 1

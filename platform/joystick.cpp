@@ -1,6 +1,7 @@
 // Joystick 0 through SDL. A pad SDL knows is opened as a game controller so
-// its buttons and d-pad land where players expect (A, B, X are buttons 0, 1,
-// 2; the d-pad is the hat; the left stick is X/Y); anything else is read raw.
+// its buttons and d-pad land where players expect (A, B, X are indices 0, 1,
+// 2, the player's buttons 1, 2, 3; the d-pad is the hat; the left stick is
+// X/Y); anything else is read raw.
 #include <SDL.h>
 
 #include "platform/input_tables.h"

@@ -2,6 +2,7 @@
 // stored in the key file mean the same key on every layout.
 #include <SDL.h>
 
+#include "platform/input.h"
 #include "platform/input_tables.h"
 
 namespace input_tables {
@@ -68,3 +69,10 @@ int VirtualKeyOfScancode(int sc) {
 }
 
 }  // namespace input_tables
+
+bool KeyOnKeyboard(int code) {
+  if (code <= 0) return false;
+  for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
+    if (input_tables::VirtualKeyOfScancode(sc) == code) return true;
+  return false;
+}

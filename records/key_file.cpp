@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "records/data_files.h"
 
-bool LeerFicheroTeclas(const std::function<bool(int code)>& nameable) {
+bool LeerFicheroTeclas() {
   const std::string path = KeyFilePath();
   std::string why;
   if (InspectFile(path, &why) == FileCondition::Unreadable) ReportUnreadable(path, why);
@@ -29,7 +29,7 @@ bool LeerFicheroTeclas(const std::function<bool(int code)>& nameable) {
   // leave the menus.
   bool fellBack = false;
   for (int i = 0; i < 7; ++i) {
-    if (*controls[i] != 0 && nameable(*controls[i])) continue;
+    if (KeyOnKeyboard(*controls[i])) continue;
     *controls[i] = defaults[i];
     fellBack = true;
   }

@@ -149,8 +149,8 @@ TEST_F(Startup, ReadsThePreparedKeysSwitchesTheDisplayAndIgnoresAClose) {
 
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.result, 0);
-  // 16 (either Shift) and an empty line name no key: those two controls take
-  // their defaults and the file is put right.
+  // No key gives 16 (Shift without its side) and "P" reads as 0: those two
+  // controls take their defaults and the file is put right.
   EXPECT_EQ((std::vector<int>{TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}),
             (std::vector<int>{87, 83, 65, 68, 13, 165, 80}));
   EXPECT_EQ(ReadAll(scratch.dir / "gamedata" / "cfg.bin"), "87\r\n83\r\n65\r\n68\r\n13\r\n165\r\n80\r\n");

@@ -56,11 +56,15 @@ TEST_F(InputTest, ScancodesMapToVirtualKeys) {
     Push(SDL_KEYUP, c.scancode);
     PollSystem();
     EXPECT_FALSE(KeyDown(c.vk)) << SDL_GetScancodeName(c.scancode);
+    EXPECT_TRUE(KeyOnKeyboard(c.vk)) << SDL_GetScancodeName(c.scancode);
   }
   // Generic Shift/Ctrl/Alt codes never come: only the sided ones.
   Push(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT);
   PollSystem();
   EXPECT_FALSE(KeyDown(16));
+  // A control set to a code no key gives could never be pressed.
+  for (int code : {16, 17, 18, 12, 0, -5, 7, 256, 99999})
+    EXPECT_FALSE(KeyOnKeyboard(code)) << code;
 }
 
 TEST_F(InputTest, HitsCountFreshPressesAndAutoRepeatCountsNothing) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/key_names.h"
 #include "state/globals.h"
 #include "platform/platform.h"
 #include "records/data_files.h"
@@ -28,8 +27,6 @@ void SetKeys(const Keys& k) {
 }
 Keys CurrentKeys() { return {TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}; }
 
-bool Nameable(int code) { return !ReturnKeyName(code).empty(); }
-
 // Start from codes that no file case produces, so "unchanged" is visible.
 const Keys kBefore = {101, 102, 103, 104, 105, 106, 107};
 
@@ -39,8 +36,9 @@ struct KeyFileTest : testing::Test {
   TempFolder dir;
 };
 
-// The last group of seven wins; a control it leaves without a key the game
-// can name (missing, 0, or unknown) takes its default and asks for a rewrite.
+// The last group of seven wins; a control it leaves without a key that can be
+// pressed (missing, 0, or a code no key gives) takes its default and asks for
+// a rewrite. Keys the key screen does not offer stay as they are.
 TEST_F(KeyFileTest, ReadsGroupsOfSevenAndGivesKeylessControlsTheirDefaults) {
   struct Case {
     const char* what;
@@ -63,8 +61,12 @@ TEST_F(KeyFileTest, ReadsGroupsOfSevenAndGivesKeylessControlsTheirDefaults) {
       {"signs, blanks, base 16; letters and unnamed codes fall back",
        CrLf({" 39", "+40", "$26", "ABC", "-5", "%101", "12xyz"}),
        {39, 40, 38, 39, 32, 165, 80}, true},
-      {"zero and a code outside the key table", CrLf({"0", "99999", "37", "39", "32", "165", "16"}),
-       {38, 40, 37, 39, 32, 165, 80}, true},
+      {"zero, a code beyond every key, and Shift without its side",
+       CrLf({"0", "99999", "37", "39", "32", "165", "16"}), {38, 40, 37, 39, 32, 165, 80}, true},
+      {"keys the key screen does not offer: F1, Esc, keypad 1, F24, Tab, Win",
+       CrLf({"112", "27", "97", "135", "9", "91", "220"}), {112, 27, 97, 135, 9, 91, 220}, false},
+      {"F1 and Esc among the defaults", CrLf({"38", "40", "37", "39", "112", "165", "27"}),
+       {38, 40, 37, 39, 112, 165, 27}, false},
       {"LF only and no final line end", "38\n40\n37\n39\n32\n165\n80", {38, 40, 37, 39, 32, 165, 80}, false},
       {"a zero byte ends a line", "38\0" "40\r\n37\r\n39\r\n32\r\n165\r\n80\r\n"s,
        {38, 40, 37, 39, 32, 165, 80}, false},
@@ -74,16 +76,16 @@ TEST_F(KeyFileTest, ReadsGroupsOfSevenAndGivesKeylessControlsTheirDefaults) {
     SCOPED_TRACE(c.what);
     SetKeys(kBefore);
     WriteBytes(dir.at("gamedata/cfg.bin"), c.bytes);
-    EXPECT_EQ(LeerFicheroTeclas(Nameable), c.rewrite);
+    EXPECT_EQ(LeerFicheroTeclas(), c.rewrite);
     EXPECT_EQ(CurrentKeys(), c.expected);
   }
 }
 
 TEST_F(KeyFileTest, MissingFileOrFolderChangesNothing) {
-  LeerFicheroTeclas(Nameable);
+  LeerFicheroTeclas();
   EXPECT_EQ(CurrentKeys(), kBefore);
   std::filesystem::create_directory(dir.at("gamedata"));
-  LeerFicheroTeclas(Nameable);
+  LeerFicheroTeclas();
   EXPECT_EQ(CurrentKeys(), kBefore);
 }
 
@@ -93,7 +95,7 @@ TEST_F(KeyFileTest, SavedKeysReadBackAndAFirstRunMakesTheFolder) {
   EXPECT_EQ(ReadBytes(dir.at("gamedata/cfg.bin")), CrLf({"87", "83", "65", "68", "13", "161", "81"}));
   EXPECT_TRUE(Exists(dir.at("gamedata/data1.bin")));
   SetKeys(kBefore);
-  LeerFicheroTeclas(Nameable);
+  LeerFicheroTeclas();
   EXPECT_EQ(CurrentKeys(), (Keys{87, 83, 65, 68, 13, 161, 81}));
 }
 

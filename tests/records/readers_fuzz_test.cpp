@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/key_names.h"
 #include "state/globals.h"
 #include "platform/platform.h"
 #include "records/key_file.h"
@@ -46,8 +45,6 @@ std::string RandomBytes(std::mt19937& rng, size_t maxLength) {
   return text;
 }
 
-bool Nameable(int code) { return !ReturnKeyName(code).empty(); }
-
 std::array<int, 7> KeysNow() { return {TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}; }
 
 struct FuzzTest : testing::Test {
@@ -63,7 +60,7 @@ std::array<int, 7> ModelKeys(const std::string& bytes, std::array<int, 7> keys) 
     for (int& k : keys) k = TextToInt(lines.next());
   const std::array<int, 7> defaults = {38, 40, 37, 39, 32, 165, 80};
   for (int i = 0; i < 7; ++i)
-    if (ReturnKeyName(keys[i]).empty()) keys[i] = defaults[i];
+    if (!KeyOnKeyboard(keys[i])) keys[i] = defaults[i];
   return keys;
 }
 
@@ -74,7 +71,7 @@ TEST_F(FuzzTest, KeyFileReaderFollowsTheLineAndGroupRules) {
     WriteBytes(dir.at("gamedata/cfg.bin"), bytes);
     ResetProgramGlobals();
     const auto expected = ModelKeys(bytes, KeysNow());
-    LeerFicheroTeclas(Nameable);
+    LeerFicheroTeclas();
     ASSERT_EQ(KeysNow(), expected) << "round " << round;
   }
 }
@@ -115,7 +112,7 @@ TEST_F(FuzzTest, ScoreFileReaderKeepsToTenRowsAndFourParts) {
 TEST_F(FuzzTest, HugeLinesAndZeroBytesLoadByTheRules) {
   const std::string huge(1 << 18, '7');
   WriteBytes(dir.at("gamedata/cfg.bin"), huge);
-  EXPECT_TRUE(LeerFicheroTeclas(Nameable));
+  EXPECT_TRUE(LeerFicheroTeclas());
   EXPECT_EQ(TeclaUp, 38);  // no key has that code
   EXPECT_EQ(TeclaDown, 40);
 

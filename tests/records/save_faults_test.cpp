@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/key_names.h"
 #include "state/globals.h"
 #include "main/program.h"
 #include "platform/platform.h"
@@ -492,7 +491,7 @@ TEST(SaveRaces, TwoCopiesSavingAtOnceNeverShowABrokenFile) {
     ASSERT_TRUE(wholeKeys.count(ReadBytes(dir.at("gamedata/cfg.bin")))) << "read " << reads;
     ASSERT_TRUE(wholeScores.count(ReadBytes(dir.at("gamedata/data1.bin")))) << "read " << reads;
     // And as the game reads them at start-up.
-    LeerFicheroTeclas([](int code) { return !ReturnKeyName(code).empty(); });
+    LeerFicheroTeclas();
     ASSERT_TRUE(keyCodes.count(CurrentKeys())) << "read " << reads;
     TtablaDeScores table;
     table.IniciarTabla();

@@ -21,8 +21,6 @@ namespace {
 // decodes in flight (and the threads' own allocation pools) stay small.
 class Workers {
  public:
-  ~Workers() { Stop(); }
-
   template <typename T>
   std::future<T> Run(std::function<T()> job) {
     auto task = std::make_shared<std::packaged_task<T()>>(std::move(job));
@@ -37,18 +35,34 @@ class Workers {
     return result;
   }
 
-  // Finishes every queued job, then ends the threads.
+  // Lets the jobs running finish, drops the queued ones (their futures are
+  // broken: whoever holds them must drop them unread) and ends the threads.
   void Stop() {
     std::vector<std::thread> ending;
+    std::deque<std::function<void()>> dropped;
     {
       std::lock_guard<std::mutex> hold(lock_);
       stopping_ = true;
       ending.swap(threads_);
+      dropped.swap(queue_);
     }
     wake_.notify_all();
     for (auto& t : ending) t.join();
     std::lock_guard<std::mutex> hold(lock_);
     stopping_ = false;
+    held_ = false;
+  }
+
+  void Hold(bool held) {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      held_ = held;
+    }
+    wake_.notify_all();
+  }
+  int JobsStarted() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return jobsStarted_;
   }
 
  private:
@@ -57,10 +71,11 @@ class Workers {
       std::function<void()> job;
       {
         std::unique_lock<std::mutex> hold(lock_);
-        wake_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) return;
+        wake_.wait(hold, [this] { return stopping_ || (!held_ && !queue_.empty()); });
+        if (stopping_) return;
         job = std::move(queue_.front());
         queue_.pop_front();
+        ++jobsStarted_;
       }
       job();
     }
@@ -71,11 +86,16 @@ class Workers {
   std::deque<std::function<void()>> queue_;
   std::vector<std::thread> threads_;
   bool stopping_ = false;
+  bool held_ = false;
+  int jobsStarted_ = 0;
 };
 
+// Never destroyed: PlatformShutdown stops it from atexit, which runs after
+// the destructors of statics made later than its registration; a function
+// static built on the first decode would be gone by then.
 Workers& Pool() {
-  static Workers workers;
-  return workers;
+  static Workers* workers = new Workers;
+  return *workers;
 }
 
 struct Picture {
@@ -137,10 +157,15 @@ bool TakeSound(const std::string& name, bool loop, TSound& sound) {
   return true;
 }
 
+// The futures of dropped jobs go with the lists: a later load of one of
+// those names decodes on the spot.
 void Forget() {
   Pool().Stop();
   pictures.clear();
   sounds.clear();
 }
+
+void HoldWorkers(bool held) { Pool().Hold(held); }
+int JobsStarted() { return Pool().JobsStarted(); }
 
 }  // namespace decode_ahead

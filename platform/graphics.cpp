@@ -53,8 +53,7 @@ Display display;
 
 double filledPixels = 0;
 
-std::chrono::steady_clock::time_point nextFrameDue;
-bool paceStarted = false;
+gfx_internal::PresentBeat presentBeat;
 
 struct DrawState {
   int red = 255, green = 255, blue = 255;
@@ -293,24 +292,33 @@ Uint32 BackBufferFormat() {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
+void PaceBeforePresent() {
+  const auto period = std::chrono::nanoseconds(int64_t(1e9 / display.refreshHz));
+  gfx_internal::PaceBeforePresent(presentBeat, period, std::chrono::steady_clock::now,
+                                  [](gfx_internal::PresentBeat::Clock::time_point due) {
+                                    std::this_thread::sleep_until(due);
+                                  });
+}
+
+}  // namespace
+
+namespace gfx_internal {
+
 // Presents keep to the display rate on a steady beat whether or not the
 // driver waits for the vertical blank: each present starts (after a sleep)
 // on its beat, and none starts sooner than most of a period after the last
 // one, so a late frame is not followed by a burst of early ones. The beat
 // counts from where presents start: a present that draws or waits a while
 // (Mesa renders there) must not push the next one later.
-void PaceBeforePresent() {
-  using clock = std::chrono::steady_clock;
-  if (paceStarted && clock::now() < nextFrameDue) std::this_thread::sleep_until(nextFrameDue);
-  const auto period = std::chrono::nanoseconds(int64_t(1e9 / display.refreshHz));
-  const auto start = clock::now();
-  nextFrameDue = paceStarted ? std::max(nextFrameDue + period, start + period * 9 / 10) : start + period;
-  paceStarted = true;
+void PaceBeforePresent(PresentBeat& beat, std::chrono::nanoseconds period,
+                       const std::function<PresentBeat::Clock::time_point()>& now,
+                       const std::function<void(PresentBeat::Clock::time_point)>& sleepUntil) {
+  if (beat.started && now() < beat.due) sleepUntil(beat.due);
+  const auto start = now();
+  beat.due = beat.started ? std::max(beat.due + period, start + period * 9 / 10) : start + period;
+  beat.started = true;
 }
 
-}  // namespace
-
-namespace gfx_internal {
 SDL_Renderer* Renderer() { return display.renderer; }
 int Generation() { return display.generation; }
 bool NativeTextures() { return display.exactTransforms; }

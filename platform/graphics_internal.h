@@ -2,7 +2,9 @@
 // share. Game code never includes this.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/images.h"
@@ -48,6 +50,18 @@ struct Image::Backend {
 };
 
 namespace gfx_internal {
+// When the next present is due.
+struct PresentBeat {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point due;
+  bool started = false;
+};
+// Before a present that the driver does not pace: sleeps until its beat
+// through `sleepUntil` (never spinning on `now`) and sets the next beat.
+void PaceBeforePresent(PresentBeat& beat, std::chrono::nanoseconds period,
+                       const std::function<PresentBeat::Clock::time_point()>& now,
+                       const std::function<void(PresentBeat::Clock::time_point)>& sleepUntil);
+
 SDL_Renderer* Renderer();      // null when the display is closed
 int Generation();              // changes every time a renderer is made
 bool NativeTextures();         // textures in the back buffer's format (OpenGL)

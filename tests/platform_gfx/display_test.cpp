@@ -1,9 +1,12 @@
 // The display, the drawing state and Flip in test mode.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
+#include "platform/graphics_internal.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/platform_gfx/gfx_fixture.h"
@@ -140,6 +143,51 @@ TEST_F(Display, FullScreenKeepsTheLogicalSize) {
 }  // namespace
 
 namespace {
+
+// The beat a real display is presented on (test mode presents nothing), on
+// a clock that moves only when the pacing sleeps or the frame's work is done.
+TEST(PresentPacing, PresentsKeepTheBeatAndNeverComeCloserThanMostOfAPeriod) {
+  using std::chrono::milliseconds;
+  using Clock = gfx_internal::PresentBeat::Clock;
+  const std::chrono::nanoseconds p(int64_t(1e9 / 60));
+  const auto late = 2 * p + milliseconds(40);  // the 4th present's start
+  const auto after = late + p * 9 / 10;       // the 5th's
+  struct Row {
+    std::chrono::nanoseconds asked, starts;  // from the first present
+    const char* what;
+  };
+  const Row rows[] = {
+      {{}, {}, "the first present starts at once"},
+      {milliseconds(5), p, "an early one sleeps until its beat"},
+      {p + milliseconds(5), 2 * p, "the time a present takes does not move the beat"},
+      {late, late, "a late one starts at once"},
+      {late + milliseconds(1), after, "the next one keeps 0.9 of a period from it: no burst"},
+      {after + milliseconds(1), after + p, "and the beat goes on from there"},
+      {after + p + milliseconds(18), after + p + milliseconds(18), "a little late: at once"},
+      {after + p + milliseconds(19), after + 3 * p, "and back on the beat it was on"},
+  };
+  const Clock::time_point zero{std::chrono::seconds(1000)};
+  Clock::time_point t = zero;
+  int reads = 0, sleeps = 0;
+  auto now = [&] {
+    if (++reads > 8) throw std::runtime_error("spinning on the clock");
+    return t;
+  };
+  auto sleepUntil = [&](Clock::time_point due) {
+    ++sleeps;
+    t = std::max(t, due);
+  };
+  gfx_internal::PresentBeat beat;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    t = zero + row.asked;
+    reads = sleeps = 0;
+    gfx_internal::PaceBeforePresent(beat, p, now, sleepUntil);
+    EXPECT_EQ((t - zero).count(), row.starts.count());
+    EXPECT_EQ(sleeps, row.starts > row.asked ? 1 : 0);
+    EXPECT_LE(reads, 2) << "waits by sleeping, not by reading the clock";
+  }
+}
 
 TEST(DisplayDeathTest, NoDisplayDeviceEndsWithAMessage) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

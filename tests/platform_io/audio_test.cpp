@@ -294,15 +294,32 @@ TEST_F(MixerTest, VoicesAreCappedAndTheOldestDetachedOneShotGivesWayFirst) {
   EXPECT_TRUE(LastEnded().toTheEnd);
 }
 
+// With no device pulling samples, a dropped one-shot is kept for what was
+// left of it and a second more, whatever its length.
 TEST_F(MixerTest, UnmixedDetachedOneShotsAreForgottenWhenTheirTimeIsUp) {
-  PlaySound(Make(Flat(size_t(rate_ / 2)), rate_));  // half a second, dropped at once
-  EXPECT_EQ(audio_internal::DetachedCount(), 1);
-  headless::AdvanceClock(1000);
-  TChannel next = PlaySound(Make({1}, rate_));
-  EXPECT_EQ(audio_internal::DetachedCount(), 1) << "given time beyond its length";
-  headless::AdvanceClock(600);
-  TChannel last = PlaySound(Make({1}, rate_));
-  EXPECT_EQ(audio_internal::DetachedCount(), 0);
+  struct Case {
+    const char* what;
+    int lengthMs, playedMs;
+  };
+  const Case cases[] = {
+      {"half a second, dropped at once", 500, 0},
+      {"two seconds, dropped at once", 2000, 0},
+      {"two seconds, dropped after 1.5 s", 2000, 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TChannel ch = PlaySound(Make(Flat(size_t(rate_) * size_t(c.lengthMs) / 1000), rate_));
+    headless::AdvanceClock(c.playedMs);
+    ch.reset();
+    EXPECT_EQ(audio_internal::DetachedCount(), 1);
+    headless::AdvanceClock(c.lengthMs - c.playedMs + 1000);
+    TChannel next = PlaySound(Make({1}, rate_));  // a resume forgets the ones whose time is up
+    EXPECT_EQ(audio_internal::DetachedCount(), 1) << "given a second beyond its end";
+    headless::AdvanceClock(1);
+    TChannel last = PlaySound(Make({1}, rate_));
+    EXPECT_EQ(audio_internal::DetachedCount(), 0);
+    platform_internal::StopAllChannels();
+  }
 }
 
 // Quiet mixes pass exactly, only delayed; loud ones stay under the ceiling
@@ -312,32 +329,48 @@ TEST_F(MixerTest, TheLimiterLeavesQuietMixesAloneAndHoldsLoudOnesUnderTheCeiling
   EXPECT_GE(delay, rate_ * 2 / 1000);  // a few ms
   EXPECT_LE(delay, rate_ * 5 / 1000);
   std::vector<int16_t> tone(static_cast<size_t>(rate_));
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = int16_t(std::lround(20000 * std::sin(double(i) * 0.07)));
+  // 491 whole cycles a second: the loop joins without a jump.
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = int16_t(std::lround(20000 * std::sin(2 * M_PI * 491 * double(i) / rate_)));
   TChannel quiet = PlaySound(Make(tone, rate_, true));
   int mixed = 0;
-  auto heard = Output(rate_ / 2);
-  for (int i = 0; i < rate_ / 2; ++i) ASSERT_EQ(heard[size_t(i)], i < delay ? 0 : tone[size_t(i - delay)]) << i;
-  mixed += rate_ / 2;
+  // Alone it is heard exactly, only delayed; up to one of its zero
+  // crossings (every half second), where louder tones join in step with it
+  // without a jump.
+  auto alone = [&](int frames) {
+    const auto heard = Output(frames);
+    for (int i = 0; i < frames; ++i)
+      ASSERT_EQ(heard[size_t(i)], mixed + i < delay ? 0 : tone[size_t((mixed + i - delay) % rate_)]) << mixed + i;
+    mixed += frames;
+  };
+  alone(rate_ / 2);
 
-  // About three times too loud for a quarter of a second.
-  TChannel loud = PlaySound(Make(tone, rate_, true));
-  TChannel louder = PlaySound(Make(tone, rate_, true));
-  heard = Output(rate_ / 4);
-  mixed += rate_ / 4;
-  int peak = 0, biggestStep = 0;
-  for (size_t i = 0; i < heard.size(); ++i) {
-    peak = std::max(peak, std::abs(int(heard[i])));
-    if (i) biggestStep = std::max(biggestStep, std::abs(heard[i] - heard[i - 1]));
+  // Just over the ceiling (still under full scale), then three times too
+  // loud, for a quarter of a second each.
+  for (double added : {0.6, 2.0}) {
+    SCOPED_TRACE(added);
+    std::vector<TChannel> louder;
+    for (double left = added; left > 0; left -= 1.0) {
+      louder.push_back(CueSound(Make(tone, rate_, true)));
+      louder.back()->state->position = double(mixed % rate_);
+      SetChannelVolume(louder.back(), std::min(left, 1.0));
+      ResumeChannel(louder.back());
+    }
+    const auto heard = Output(rate_ / 4);
+    mixed += rate_ / 4;
+    int peak = 0, biggestStep = 0;
+    for (size_t i = 0; i < heard.size(); ++i) {
+      peak = std::max(peak, std::abs(int(heard[i])));
+      if (i) biggestStep = std::max(biggestStep, std::abs(heard[i] - heard[i - 1]));
+    }
+    EXPECT_LE(peak, audio_internal::kLimiterCeiling);
+    EXPECT_GT(peak, audio_internal::kLimiterCeiling * 9 / 10) << "turned down no more than needed";
+    EXPECT_LT(biggestStep, 3 * 1400 + 200) << "no jump beyond the tones' own slope";
+    for (const TChannel& ch : louder) StopChannel(ch);
+    Output(rate_);  // the release: ~100 ms, then exactly unity again
+    mixed += rate_;
+    alone(rate_ / 2 - mixed % (rate_ / 2));
   }
-  EXPECT_LE(peak, audio_internal::kLimiterCeiling);
-  EXPECT_GT(peak, audio_internal::kLimiterCeiling * 9 / 10) << "turned down no more than needed";
-  EXPECT_LT(biggestStep, 3 * 1400 + 200) << "no jump beyond the tones' own slope";
-  StopChannel(loud);
-  StopChannel(louder);
-  Output(rate_);  // the release: ~100 ms, then exactly unity again
-  mixed += rate_;
-  heard = Output(1000);
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(heard[size_t(i)], tone[size_t((mixed + i - delay) % rate_)]) << i;
 }
 
 // The game's own sounds at the default volumes (music 1, effects 0.84):
@@ -428,7 +461,8 @@ TEST_F(MixerTest, TheDeviceCallbackFeedsTheOutput) {
   ASSERT_TRUE(audio_internal::DeviceOpen());
   TChannel ch = PlaySound(Make({1000, -1000}, rate_, true));
   SetChannelVolume(ch, 0.5);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  // Waits for enough of the recording; the deadline only guards against a hang.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (std::chrono::steady_clock::now() < deadline &&
          (!std::filesystem::exists(path) || std::filesystem::file_size(path) < 64 * 1024))
     std::this_thread::yield();
@@ -439,7 +473,7 @@ TEST_F(MixerTest, TheDeviceCallbackFeedsTheOutput) {
   std::ifstream in(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   std::remove(path.c_str());
-  ASSERT_GT(bytes.size(), 0u);
+  ASSERT_GE(bytes.size(), 64u * 1024) << "the device stopped recording";
   std::vector<int16_t> samples(bytes.size() / 2);
   std::memcpy(samples.data(), bytes.data(), samples.size() * 2);  // native-endian S16, as asked
   // Somewhere in it: stereo frames alternating +500 and -500.

@@ -345,10 +345,13 @@ TEST_F(MixerTest, TheLimiterLeavesQuietMixesAloneAndHoldsLoudOnesUnderTheCeiling
   };
   alone(rate_ / 2);
 
-  // Just over the ceiling (still under full scale), then three times too
-  // loud, for a quarter of a second each.
-  for (double added : {0.6, 2.0}) {
-    SCOPED_TRACE(added);
+  // Louder for a quarter of a second each: the tone again at `added` volume in all.
+  const std::pair<const char*, double> louderCases[] = {
+      {"just over the ceiling, still under full scale", 0.6},
+      {"three times too loud", 2.0},
+  };
+  for (const auto& [what, added] : louderCases) {
+    SCOPED_TRACE(what);
     std::vector<TChannel> louder;
     for (double left = added; left > 0; left -= 1.0) {
       louder.push_back(CueSound(Make(tone, rate_, true)));

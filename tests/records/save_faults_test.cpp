@@ -4,6 +4,7 @@
 // once. Every case compares every file and link, with its bytes and mode,
 // before and after a start-up followed by a game that enters the table and a
 // visit to the key screen.
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -74,7 +75,7 @@ using Tree = std::map<std::string, Entry>;
 Tree Snapshot(const fs::path& root) {
   Tree tree;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    const std::string name = fs::relative(it->path(), root).string();
+    const std::string name = it->path().lexically_relative(root).string();  // a link named, not followed
     struct stat info;
     lstat(it->path().c_str(), &info);
     const unsigned mode = info.st_mode & 07777;
@@ -166,7 +167,17 @@ struct Layout {
     File(data / "cfg.bin", kRealKeys);
     File(data / "data1.bin", kRealScores);
   }
+  // Two minutes old: well past the age at which a temporary counts as left over.
+  void Old(const fs::path& path) const {
+    const timespec twoMinutesAgo[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+    utimensat(AT_FDCWD, path.c_str(), twoMinutesAgo, AT_SYMLINK_NOFOLLOW);
+  }
 };
+
+// A temporary of the kind a save of ours makes, as a kill would leave it.
+std::string OurTemporary(const std::string& file, const std::string& random) {
+  return file + ".quorvex-save-" + random + ".tmp";
+}
 
 using Keys = std::vector<int>;
 Keys CurrentKeys() { return {TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}; }
@@ -185,6 +196,7 @@ struct FaultCase {
   bool keysSaved;         // leaving the key screen wrote the key file
   std::vector<std::string> errors;  // each stderr line in turn, by a part of it
   bool fullDisk = false;
+  const char* prog = "prog";  // the program folder's name
 };
 
 TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
@@ -255,7 +267,7 @@ TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
        },
        {{"prog/gamedata/cfg.bin", realKeysAgain}}, 0, kRealKeyCodes, "", true,
        {"data1.bin cannot be read (Is a directory)"}},
-      {"data files are links: replaced by files, their targets untouched",
+      {"data files are links: replaced by new files, their targets untouched and their modes not copied",
        [](const Layout& l) {
          l.Folder(l.data);
          l.File(l.outside / "keys", kRealKeys, 0444);
@@ -263,9 +275,18 @@ TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
          fs::create_symlink(l.outside / "keys", l.data / "cfg.bin");
          fs::create_symlink(l.outside / "scores", l.data / "data1.bin");
        },
-       {{"prog/gamedata/cfg.bin", Entry{'f', kRealKeys, 0444}},
-        {"prog/gamedata/data1.bin", Entry{'f', WithAce(kRealRows), 0604}}},
+       {{"prog/gamedata/cfg.bin", Entry{'f', kRealKeys, fresh}},
+        {"prog/gamedata/data1.bin", Entry{'f', WithAce(kRealRows), fresh}}},
        0, kRealKeyCodes, "REALA", true, {}},
+      {"a link to an unreadable key file: kept, never saved over",
+       [](const Layout& l) {
+         l.RealFiles();
+         l.File(l.outside / "keys", kRealKeys, 0);
+         fs::remove(l.data / "cfg.bin");
+         fs::create_symlink(l.outside / "keys", l.data / "cfg.bin");
+       },
+       {{"prog/gamedata/data1.bin", realScoresWithAce}}, 0, kDefaultKeyCodes, "REALA", false,
+       {"cfg.bin cannot be read", "cfg.bin: Permission denied"}},
       {"links to nothing at the data files count as missing",
        [](const Layout& l) {
          l.Folder(l.data);
@@ -287,6 +308,49 @@ TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
        {{"prog/gamedata/cfg.bin", realKeysAgain}, {"prog/gamedata/data1.bin", realScoresWithAce},
         {"prog/gamedata/testinit.bin", std::nullopt}},
        0, kRealKeyCodes, "REALA", true, {}},
+      {"old temporaries: only a regular one of ours that a killed save left goes",
+       [](const Layout& l) {
+         l.RealFiles();
+         l.File(l.outside / "victim", "precious\n");
+         for (const char* name : {"cfg.bin.backup.tmp", "data1.bin.MyCopy.tmp"}) l.File(l.data / name, "mine\n");
+         fs::create_symlink(l.outside / "victim", l.data / "cfg.bin.abc123.tmp");
+         fs::create_symlink(l.outside / "victim", l.data / OurTemporary("data1.bin", "LinkLinkLinkLinkLink"));
+         l.File(l.data / OurTemporary("cfg.bin", "Kil1edKil1edKil1edK1"), "38\r\n");
+         if (geteuid() == 0) {  // only root can plant a file of someone else's
+           l.File(l.data / OurTemporary("data1.bin", "NotMineNotMineNotMin"), "theirs\n");
+           (void)!chown((l.data / OurTemporary("data1.bin", "NotMineNotMineNotMin")).c_str(), 1, 1);
+         }
+         for (auto& e : fs::directory_iterator(l.data)) l.Old(e.path());
+         // A young one may belong to a save still under way in another copy.
+         l.File(l.data / OurTemporary("cfg.bin", "YoungYoungYoungYoung"), "3");
+       },
+       {{"prog/gamedata/cfg.bin", realKeysAgain}, {"prog/gamedata/data1.bin", realScoresWithAce},
+        {"prog/gamedata/" + OurTemporary("cfg.bin", "Kil1edKil1edKil1edK1"), std::nullopt}},
+       0, kRealKeyCodes, "REALA", true, {}},
+      // Someone else's a/b/gamedata is where the program folder's name would lead if
+      // its backslash were taken for a separator.
+      {"first run in a program folder named a\\b: only its own gamedata is made and written",
+       [](const Layout& l) {
+         l.Folder(l.root / "a");
+         l.Folder(l.root / "a" / "b");
+         l.Folder(l.root / "a" / "b" / "gamedata");
+         l.File(l.root / "a" / "b" / "gamedata" / "cfg.bin", kRealKeys);
+         l.File(l.root / "a" / "b" / "gamedata" / "data1.bin", kRealScores);
+       },
+       {{"a\\b/gamedata", Entry{'d', "", 0777 & ~mask}},
+        {"a\\b/gamedata/cfg.bin", Entry{'f', kDefaultKeys, fresh}},
+        {"a\\b/gamedata/data1.bin", Entry{'f', WithAce(DefaultScoreLines()), fresh}}},
+       0, kDefaultKeyCodes, "QZ7", true, {}, false, "a\\b"},
+      {"a program folder named a\\b with its data: only its own files are read and written",
+       [](const Layout& l) {
+         l.RealFiles();
+         l.Folder(l.root / "a");
+         l.Folder(l.root / "a" / "b");
+         l.Folder(l.root / "a" / "b" / "gamedata");
+         l.File(l.root / "a" / "b" / "gamedata" / "cfg.bin", CrLf({"0"}));  // would want a rewrite
+       },
+       {{"a\\b/gamedata/cfg.bin", realKeysAgain}, {"a\\b/gamedata/data1.bin", realScoresWithAce}},
+       0, kRealKeyCodes, "REALA", true, {}, false, "a\\b"},
       {"empty files (a first run cut short) are made anew with the defaults",
        [](const Layout& l) {
          l.Folder(l.data);
@@ -330,13 +394,14 @@ TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
     ResetProgramGlobals();
     noticesShown = 0;
     TempFolder root;
-    Layout layout{root.path(), root.path() + "/prog", root.path() + "/prog/gamedata", root.path() + "/outside"};
+    const fs::path prog = fs::path(root.path()) / c.prog;
+    Layout layout{root.path(), prog, prog / "gamedata", fs::path(root.path()) / "outside"};
     chmod(root.path().c_str(), 0755);
     layout.Folder(layout.prog);
     layout.Folder(layout.outside, 0755);
     c.lay(layout);
     const Tree before = Snapshot(root.path());
-    ASSERT_TRUE(ChangeDir(layout.prog.string()));
+    fs::current_path(layout.prog);  // the host's own call: the name may hold a backslash
 
     std::string out, err;
     {

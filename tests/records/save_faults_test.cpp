@@ -456,14 +456,19 @@ const std::vector<std::string> kRowsA = kRealRows;
 const std::vector<std::string> kRowsB = {"BOBA 99 1 1", "BOBB 98 1 1", "BOBC 97 1 1", "BOBD 96 1 1", "BOBE 95 1 1",
                                          "BOBF 94 1 1", "BOBG 93 1 1", "BOBH 92 1 1", "BOBI 91 1 1", "BOBJ 90 1 1"};
 
+// The race loops below run a fixed amount of work, or until enough of the
+// events they are about have happened; the clock only stops a hang (a loaded
+// sanitizer build takes a small fraction of this).
+constexpr auto kHangGuard = std::chrono::seconds(300);
+
 // In a child process: rewrites both files over and over, as a game saving
 // keys and scores would, until killed (at the latest when the test process
-// ends, or after ten seconds).
+// ends, or when the hang guard runs out).
 [[noreturn]] void SaveForever(const std::vector<std::string>& keys, const std::vector<std::string>& rows) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   std::vector<std::string> scrambled = rows;
   for (auto& line : scrambled) line = generarCodigo(line);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto end = std::chrono::steady_clock::now() + kHangGuard;
   while (std::chrono::steady_clock::now() < end) {
     SaveDataFile(KeyFilePath(), keys);
     SaveDataFile(ScoreFilePath(), scrambled);
@@ -482,17 +487,30 @@ struct Children {
   }
 };
 
+int TemporariesIn(const std::string& folder) {
+  int found = 0;
+  if (fs::is_directory(folder))
+    for (auto& e : fs::directory_iterator(folder)) found += e.path().extension() == ".tmp";
+  return found;
+}
+
 TEST(SaveRaces, AKillInTheMiddleOfASaveLeavesEveryFileWhole) {
+  // At least this many kills, and on until this many of them cut a save short
+  // (a temporary file left behind).
+  constexpr int kRounds = 40, kCutSaves = 5, kMostRounds = 2000;
   const std::set<std::string> wholeKeys = {kDefaultKeys, CrLf(kKeysA), CrLf(kKeysB)};
   const std::set<std::string> wholeScores = {kDefaultScores, Scrambled(kRowsA), Scrambled(kRowsB)};
   TempFolder dir(SaveDir());
   std::mt19937 rng(1115);
   std::uniform_int_distribution<int> delayUs(0, 40000);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2000);
-  int rounds = 0, killedBeforeFiles = 0, cutMidSave = 0;
-  while (std::chrono::steady_clock::now() < end && rounds < 200) {
+  const auto guard = std::chrono::steady_clock::now() + kHangGuard;
+  int rounds = 0, cutMidSave = 0;
+  while ((rounds < kRounds || (cutMidSave < kCutSaves && rounds < kMostRounds)) &&
+         std::chrono::steady_clock::now() < guard) {
     const bool firstRun = rounds++ % 2 == 0;
     if (firstRun) fs::remove_all(dir.at("gamedata"));
+    // Young leftovers of earlier rounds stay put (a start keeps them): count only this round's.
+    const int leftoversBefore = TemporariesIn(dir.at("gamedata"));
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -510,16 +528,10 @@ TEST(SaveRaces, AKillInTheMiddleOfASaveLeavesEveryFileWhole) {
     usleep(useconds_t(delayUs(rng)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    int leftovers = 0;
-    if (fs::is_directory(dir.at("gamedata")))
-      for (auto& e : fs::directory_iterator(dir.at("gamedata"))) leftovers += e.path().extension() == ".tmp";
-    cutMidSave += leftovers > 0;
+    cutMidSave += TemporariesIn(dir.at("gamedata")) > leftoversBefore;
 
     for (const auto& [name, whole] : {std::pair{"gamedata/cfg.bin", &wholeKeys}, {"gamedata/data1.bin", &wholeScores}}) {
-      if (!fs::exists(dir.at(name))) {
-        ++killedBeforeFiles;
-        continue;
-      }
+      if (!fs::exists(dir.at(name))) continue;  // killed before the file was made
       const std::string bytes = ReadBytes(dir.at(name));
       ASSERT_TRUE(whole->count(bytes)) << "round " << rounds << ": " << name << " is broken: "
                                        << testing::PrintToString(bytes);
@@ -530,12 +542,15 @@ TEST(SaveRaces, AKillInTheMiddleOfASaveLeavesEveryFileWhole) {
     ASSERT_TRUE(wholeKeys.count(ReadBytes(dir.at("gamedata/cfg.bin"))));
     ASSERT_TRUE(wholeScores.count(ReadBytes(dir.at("gamedata/data1.bin"))));
   }
-  EXPECT_GE(rounds, 10);
-  EXPECT_GT(killedBeforeFiles + cutMidSave, 0) << "no kill landed before or inside a save";
+  EXPECT_GE(rounds, kRounds) << "the hang guard ran out";
+  EXPECT_GE(cutMidSave, kCutSaves) << "too few kills landed inside a save in " << rounds << " rounds";
 }
 
 // On a real disk, where flushing takes time and widens every window.
 TEST(SaveRaces, TwoCopiesSavingAtOnceNeverShowABrokenFile) {
+  // At least this many reads, and on until the key file has been seen to
+  // change hands this many times (so the reads met both copies' saves).
+  constexpr int kReads = 200, kChanges = 10;
   TempFolder dir;
   fs::create_directory(dir.at("gamedata"));
   WriteBytes(dir.at("gamedata/cfg.bin"), CrLf(kKeysA));
@@ -550,11 +565,15 @@ TEST(SaveRaces, TwoCopiesSavingAtOnceNeverShowABrokenFile) {
   const std::set<std::string> wholeKeys = {CrLf(kKeysA), CrLf(kKeysB)};
   const std::set<std::string> wholeScores = {Scrambled(kRowsA), Scrambled(kRowsB)};
   const std::set<Keys> keyCodes = {kRealKeyCodes, {49, 50, 51, 52, 53, 54, 55}};
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
-  int reads = 0;
-  while (std::chrono::steady_clock::now() < end) {
+  const auto guard = std::chrono::steady_clock::now() + kHangGuard;
+  int reads = 0, changes = 0;
+  std::string lastKeys = CrLf(kKeysA);
+  while ((reads < kReads || changes < kChanges) && std::chrono::steady_clock::now() < guard) {
     ++reads;
-    ASSERT_TRUE(wholeKeys.count(ReadBytes(dir.at("gamedata/cfg.bin")))) << "read " << reads;
+    const std::string keys = ReadBytes(dir.at("gamedata/cfg.bin"));
+    ASSERT_TRUE(wholeKeys.count(keys)) << "read " << reads;
+    changes += keys != lastKeys;
+    lastKeys = keys;
     ASSERT_TRUE(wholeScores.count(ReadBytes(dir.at("gamedata/data1.bin")))) << "read " << reads;
     // And as the game reads them at start-up.
     LeerFicheroTeclas([](int code) { return !ReturnKeyName(code).empty(); });
@@ -566,7 +585,8 @@ TEST(SaveRaces, TwoCopiesSavingAtOnceNeverShowABrokenFile) {
     const std::string& first = table.Nombre[0];
     ASSERT_EQ(table.Nombre[9], first.substr(0, first.size() - 1) + "J") << "read " << reads << ": two files mixed";
   }
-  EXPECT_GT(reads, 50);
+  EXPECT_GE(reads, kReads) << "the hang guard ran out";
+  EXPECT_GE(changes, kChanges) << "the reads met too few saves";
   ResetProgramGlobals();
 }
 

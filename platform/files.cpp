@@ -1,5 +1,5 @@
-// Files and folders. The game writes its paths with backslashes; on this host
-// they become forward slashes.
+// Files and folders. The game writes its own names with backslashes; on this
+// host they become forward slashes.
 #include "platform/files.h"
 
 #include <dirent.h>
@@ -15,14 +15,46 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <set>
 
 #include "platform/embedded.h"
 #include "platform/file_stream.h"
 
+namespace {
+
+// Folders CurrentDir() has named whose names hold a backslash. A path the
+// game builds from one of them keeps that part as it is: there the
+// backslash belongs to a real folder's name, not to the game's own names.
+// (Never destroyed: a path may still be converted while the program ends.)
+struct GivenFolders {
+  std::mutex mutex;
+  std::set<std::string> names;
+};
+GivenFolders& Given() {
+  static GivenFolders* given = new GivenFolders;
+  return *given;
+}
+
+// How much of `path` is such a folder's name, ending where one of the game's
+// own names begins (or at its end).
+size_t GivenFolderPrefix(const std::string& path) {
+  std::lock_guard<std::mutex> lock(Given().mutex);
+  size_t longest = 0;
+  for (const std::string& folder : Given().names) {
+    if (folder.size() <= longest || path.compare(0, folder.size(), folder) != 0) continue;
+    if (path.size() == folder.size() || path[folder.size()] == '\\' || path[folder.size()] == '/')
+      longest = folder.size();
+  }
+  return longest;
+}
+
+}  // namespace
+
 std::string HostPath(const std::string& path) {
   std::string host = path;
-  for (char& c : host)
-    if (c == '\\') c = '/';
+  for (size_t i = GivenFolderPrefix(path); i < host.size(); ++i)
+    if (host[i] == '\\') host[i] = '/';
   return host;
 }
 
@@ -31,6 +63,10 @@ std::string CurrentDir() {
   if (!getcwd(buffer, sizeof buffer)) return ".";
   std::string dir = buffer;
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (dir.find('\\') != std::string::npos) {
+    std::lock_guard<std::mutex> lock(Given().mutex);
+    Given().names.insert(dir);
+  }
   return dir;
 }
 
@@ -84,31 +120,38 @@ std::string NameOf(const std::string& hostPath) {
   return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
 }
 
+// "<name>.quorvex-save-<20 letters or digits>.tmp": one name per rewrite, so
+// two copies of the program never write into the same temporary file, and
+// one no person would give a file of their own, so the clean-up can tell
+// what a killed save of ours left.
+constexpr char kTempMarker[] = ".quorvex-save-";
 constexpr char kTempSuffix[] = ".tmp";
-constexpr int kTempRandom = 6;
+constexpr int kTempRandom = 20;
 
-// "<name>.XXXXXX.tmp": one name per rewrite, so two copies of the program
-// never write into the same temporary file.
 std::string TemporaryName(const std::string& hostPath) {
   static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   static unsigned counter = 0;
   unsigned char bytes[kTempRandom];
   if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != ssize_t(sizeof bytes)) {
-    const unsigned long long mix =
+    unsigned long long mix =
         (unsigned long long)std::chrono::steady_clock::now().time_since_epoch().count() * 6364136223846793005ULL +
         (unsigned long long)getpid() * 1442695040888963407ULL + ++counter;
-    for (int i = 0; i < kTempRandom; ++i) bytes[i] = (unsigned char)(mix >> (8 * i));
+    for (unsigned char& b : bytes) {
+      mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
+      b = (unsigned char)(mix >> 33);
+    }
   }
-  std::string name = hostPath + ".";
+  std::string name = hostPath + kTempMarker;
   for (unsigned char b : bytes) name += letters[b % (sizeof letters - 1)];
   return name + kTempSuffix;
 }
 
 bool IsTemporaryOf(const std::string& entry, const std::string& name) {
-  const size_t want = name.size() + 1 + kTempRandom + (sizeof kTempSuffix - 1);
-  if (entry.size() != want || entry.compare(0, name.size(), name) != 0 || entry[name.size()] != '.') return false;
+  const std::string start = name + kTempMarker;
+  const size_t want = start.size() + kTempRandom + (sizeof kTempSuffix - 1);
+  if (entry.size() != want || entry.compare(0, start.size(), start) != 0) return false;
   if (entry.compare(want - (sizeof kTempSuffix - 1), std::string::npos, kTempSuffix) != 0) return false;
-  for (size_t i = name.size() + 1; i < name.size() + 1 + kTempRandom; ++i)
+  for (size_t i = start.size(); i < start.size() + kTempRandom; ++i)
     if (!std::isalnum((unsigned char)entry[i])) return false;
   return true;
 }
@@ -174,18 +217,22 @@ bool ReplaceFileWithLines(const std::string& path, const std::vector<std::string
     return false;
   };
   // The old file's mode and owner go to the new one. One that cannot be read
-  // is left alone: whatever it holds is not ours to throw away.
+  // is left alone: whatever it holds is not ours to throw away. A link is
+  // judged by what it points at, but passes on nothing: the file that takes
+  // its place is made as a new one would be.
   bool existed = false;
   struct stat old {};
   {
-    const int oldFd = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int oldFd = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    const bool link = oldFd < 0 && errno == ELOOP;
+    if (link) oldFd = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (oldFd >= 0) {
       const bool stated = fstat(oldFd, &old) == 0;
       const int error = errno;
       close(oldFd);
       if (!stated) return fail(error);
       if (!S_ISREG(old.st_mode)) return fail(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-      existed = true;
+      existed = !link;
     } else if (errno != ENOENT) {
       return fail(errno);
     }
@@ -239,11 +286,12 @@ void RemoveLeftoverTemporaries(const std::string& path, int minAgeSeconds) {
   while (const dirent* entry = readdir(dir)) {
     if (!IsTemporaryOf(entry->d_name, name)) continue;
     const std::string leftover = folder + "/" + entry->d_name;
+    // Only what a save of ours makes: a regular file of the user the game
+    // runs as. A link or someone else's file of such a name is not ours.
     struct stat info;
-    if (lstat(leftover.c_str(), &info) != 0) continue;
-    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) continue;
+    if (lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
     if (now - info.st_mtime < minAgeSeconds) continue;
-    unlink(leftover.c_str());  // a link goes, never what it points at
+    unlink(leftover.c_str());
   }
   closedir(dir);
 }

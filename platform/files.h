@@ -1,5 +1,6 @@
 // Files, text lines and streams. Paths may use backslashes as the game
-// writes them ("\gamedata\cfg.bin"); they are mapped to the host's separator.
+// writes them ("\gamedata\cfg.bin"); they are mapped to the host's separator
+// (see HostPath).
 #pragma once
 
 #include <memory>
@@ -41,8 +42,9 @@ FileCondition InspectFile(const std::string& path, std::string* why = nullptr);
 // Writes a whole file so that at every moment either the old or the new
 // complete file exists: a temporary file of its own name beside it (created
 // exclusively, never through a link), flushed to disk, given the old file's
-// mode, renamed over the old file (a link there is replaced, not followed),
-// and the folder flushed. A file that exists but cannot be read is never
+// mode and owner, renamed over the old file, and the folder flushed. A link
+// at the name is replaced, not followed, by a file made as a new one would
+// be. A file that exists but cannot be read (through a link too) is never
 // replaced. Returns false with the reason in *why and leaves the old file
 // when it cannot be written.
 bool ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines,
@@ -50,7 +52,8 @@ bool ReplaceFileWithLines(const std::string& path, const std::vector<std::string
 
 // Removes temporary files that a killed rewrite of `path` left behind and that
 // are older than `minAgeSeconds` (a younger one may belong to a rewrite still
-// under way in another copy of the program).
+// under way in another copy of the program). Only regular files of the user
+// the program runs as, named as a rewrite names them, go; never a link.
 void RemoveLeftoverTemporaries(const std::string& path, int minAgeSeconds);
 
 // Creates an empty file exclusively, without following a link at its name,
@@ -67,5 +70,6 @@ bool Eof(const TStream& stream);
 void FlushStream(const TStream& stream);
 void CloseStream(const TStream& stream);
 
-// Host form of a game path (backslashes become the host separator).
+// Host form of a game path: backslashes become the host separator, except in
+// a leading folder name as CurrentDir() gave it, which is a host name already.
 std::string HostPath(const std::string& path);

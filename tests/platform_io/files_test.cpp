@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <thread>
 
 #include "platform/platform.h"
 
@@ -190,10 +195,109 @@ TEST_F(FilesTest, ReplaceFileWithLinesLeavesTheOldFileWhenItCannotWrite) {
   EXPECT_FALSE(fs::exists(Path("nowhere")));
 }
 
+// A link at the name is replaced by a file made as a new one would be: only
+// a file at the name itself passes on its mode and owner.
+TEST_F(FilesTest, ReplaceFileWithLinesTakesModeAndOwnerOnlyFromAFileAtItsName) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can hand a file to another user";
+  const mode_t mask = umask(022);
+  umask(mask);
+  struct Case {
+    const char* what;
+    bool link;
+    unsigned mode;
+    uid_t owner;
+  } cases[] = {
+      {"a file of another user's", false, 0640, 1},
+      {"a link to a file of another user's", true, 0666 & ~mask, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Path("data1.bin"));
+    WriteBytes("theirs", "keep\r\n");
+    chmod(Path("theirs").c_str(), 0640);
+    ASSERT_EQ(chown(Path("theirs").c_str(), 1, 1), 0);
+    if (c.link)
+      fs::create_symlink(Path("theirs"), Path("data1.bin"));
+    else
+      fs::rename(Path("theirs"), Path("data1.bin"));
+    ASSERT_TRUE(ReplaceFileWithLines(GamePath("data1.bin"), {"new"}));
+    struct stat info;
+    ASSERT_EQ(lstat(Path("data1.bin").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(info.st_uid, c.owner);
+    EXPECT_EQ(info.st_gid, gid_t(c.owner));
+    EXPECT_EQ(ReadBytes("data1.bin"), "new\r\n");
+    if (!c.link) continue;
+    ASSERT_EQ(lstat(Path("theirs").c_str(), &info), 0);  // what the link pointed at is as it was
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_uid, 1u);
+    EXPECT_EQ(ReadBytes("theirs"), "keep\r\n");
+  }
+}
+
+// A save stalled past the leftover age may lose its temporary file to
+// another copy's clean-up: that save fails and the old file stays as it was.
+TEST_F(FilesTest, ASaveWhoseTemporaryIsCleanedAwayFailsAndKeepsTheOldFile) {
+  constexpr int kLost = 5, kSaved = 5;  // on until both have happened this often
+  WriteBytes("data1.bin", "0\r\n");
+  std::atomic<bool> stop{false};
+  std::atomic<int> lost{0}, saved{0}, faults{0};
+  std::vector<std::string> wrong;  // the saver's findings, read after it has ended
+  std::thread saver([&] {
+    std::string last = "0\r\n";
+    for (int n = 1; !stop && faults == 0; ++n) {
+      std::string why;
+      const bool ok = ReplaceFileWithLines(GamePath("data1.bin"), {std::to_string(n)}, &why);
+      if (ok) {
+        ++saved;
+        last = std::to_string(n) + "\r\n";
+      } else {
+        ++lost;
+        if (why != "No such file or directory") wrong.push_back("save " + std::to_string(n) + " failed: " + why);
+      }
+      const std::string now = ReadBytes("data1.bin");
+      if (now != last) wrong.push_back("after save " + std::to_string(n) + ": " + testing::PrintToString(now));
+      faults = int(wrong.size());
+    }
+  });
+  // Clean-ups at random moments, so that some land inside a save and some do not.
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> pauseUs(0, 2000);
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(300);  // only a hang guard
+  while ((lost < kLost || saved < kSaved) && faults == 0 && std::chrono::steady_clock::now() < guard) {
+    RemoveLeftoverTemporaries(GamePath("data1.bin"), 0);
+    usleep(useconds_t(pauseUs(rng)));
+  }
+  stop = true;
+  saver.join();
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+  EXPECT_GE(lost, kLost);
+  EXPECT_GE(saved, kSaved);
+}
+
 TEST(HostPath, BackslashesBecomeSlashes) {
   EXPECT_EQ(HostPath("C\\gamedata\\cfg.bin"), "C/gamedata/cfg.bin");
   EXPECT_EQ(HostPath(".\\gamedata"), "./gamedata");
   EXPECT_EQ(HostPath("/a/b"), "/a/b");
+}
+
+// A backslash in the name of the folder the game runs in is part of that
+// name: only what the game appends to it is converted.
+TEST_F(FilesTest, HostPathKeepsTheFolderItRunsInAsItIs) {
+  const std::string home = dir_ + "/a\\b";
+  fs::create_directories(home + "/gamedata");
+  fs::create_directories(Path("a/b/gamedata"));  // where a converted name would lead
+  fs::current_path(home);
+  const std::string here = CurrentDir();
+  ASSERT_EQ(here, home);
+  EXPECT_EQ(HostPath(here), home);
+  EXPECT_EQ(HostPath(here + "\\gamedata\\cfg.bin"), home + "/gamedata/cfg.bin");
+  EXPECT_EQ(HostPath(dir_ + "\\a\\b"), Path("a/b"));  // not built from it: converted
+  // Into its data folder and back by name, as the game's folder test goes.
+  ASSERT_EQ(ChangeDir(".\\gamedata"), 1);
+  EXPECT_EQ(ChangeDir(here), 1);
+  EXPECT_EQ(CurrentDir(), home);
 }
 
 TEST(EmbeddedFiles, OpenReadOnlyAndUnknownNamesGiveNothing) {

@@ -4,6 +4,7 @@
 // once. Every case compares every file and link, with its bytes and mode,
 // before and after a start-up followed by a game that enters the table and a
 // visit to the key screen.
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -73,7 +74,7 @@ using Tree = std::map<std::string, Entry>;
 Tree Snapshot(const fs::path& root) {
   Tree tree;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    const std::string name = fs::relative(it->path(), root).string();
+    const std::string name = it->path().lexically_relative(root).string();  // a link named, not followed
     struct stat info;
     lstat(it->path().c_str(), &info);
     const unsigned mode = info.st_mode & 07777;
@@ -165,7 +166,17 @@ struct Layout {
     File(data / "cfg.bin", kRealKeys);
     File(data / "data1.bin", kRealScores);
   }
+  // Two minutes old: well past the age at which a temporary counts as left over.
+  void Old(const fs::path& path) const {
+    const timespec twoMinutesAgo[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+    utimensat(AT_FDCWD, path.c_str(), twoMinutesAgo, AT_SYMLINK_NOFOLLOW);
+  }
 };
+
+// A temporary of the kind a save of ours makes, as a kill would leave it.
+std::string OurTemporary(const std::string& file, const std::string& random) {
+  return file + ".quorvex-save-" + random + ".tmp";
+}
 
 using Keys = std::vector<int>;
 Keys CurrentKeys() { return {TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}; }
@@ -184,6 +195,7 @@ struct FaultCase {
   bool keysSaved;         // leaving the key screen wrote the key file
   std::vector<std::string> errors;  // each stderr line in turn, by a part of it
   bool fullDisk = false;
+  const char* prog = "prog";  // the program folder's name
 };
 
 TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
@@ -254,7 +266,7 @@ TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
        },
        {{"prog/gamedata/cfg.bin", realKeysAgain}}, 0, kRealKeyCodes, "", true,
        {"data1.bin cannot be read (Is a directory)"}},
-      {"data files are links: replaced by files, their targets untouched",
+      {"data files are links: replaced by new files, their targets untouched and their modes not copied",
        [](const Layout& l) {
          l.Folder(l.data);
          l.File(l.outside / "keys", kRealKeys, 0444);
@@ -262,9 +274,18 @@ TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
          fs::create_symlink(l.outside / "keys", l.data / "cfg.bin");
          fs::create_symlink(l.outside / "scores", l.data / "data1.bin");
        },
-       {{"prog/gamedata/cfg.bin", Entry{'f', kRealKeys, 0444}},
-        {"prog/gamedata/data1.bin", Entry{'f', WithAce(kRealRows), 0604}}},
+       {{"prog/gamedata/cfg.bin", Entry{'f', kRealKeys, fresh}},
+        {"prog/gamedata/data1.bin", Entry{'f', WithAce(kRealRows), fresh}}},
        0, kRealKeyCodes, "REALA", true, {}},
+      {"a link to an unreadable key file: kept, never saved over",
+       [](const Layout& l) {
+         l.RealFiles();
+         l.File(l.outside / "keys", kRealKeys, 0);
+         fs::remove(l.data / "cfg.bin");
+         fs::create_symlink(l.outside / "keys", l.data / "cfg.bin");
+       },
+       {{"prog/gamedata/data1.bin", realScoresWithAce}}, 0, kDefaultKeyCodes, "REALA", false,
+       {"cfg.bin cannot be read", "cfg.bin: Permission denied"}},
       {"links to nothing at the data files count as missing",
        [](const Layout& l) {
          l.Folder(l.data);
@@ -286,6 +307,49 @@ TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
        {{"prog/gamedata/cfg.bin", realKeysAgain}, {"prog/gamedata/data1.bin", realScoresWithAce},
         {"prog/gamedata/testinit.bin", std::nullopt}},
        0, kRealKeyCodes, "REALA", true, {}},
+      {"old temporaries: only a regular one of ours that a killed save left goes",
+       [](const Layout& l) {
+         l.RealFiles();
+         l.File(l.outside / "victim", "precious\n");
+         for (const char* name : {"cfg.bin.backup.tmp", "data1.bin.MyCopy.tmp"}) l.File(l.data / name, "mine\n");
+         fs::create_symlink(l.outside / "victim", l.data / "cfg.bin.abc123.tmp");
+         fs::create_symlink(l.outside / "victim", l.data / OurTemporary("data1.bin", "LinkLinkLinkLinkLink"));
+         l.File(l.data / OurTemporary("cfg.bin", "Kil1edKil1edKil1edK1"), "38\r\n");
+         if (geteuid() == 0) {  // only root can plant a file of someone else's
+           l.File(l.data / OurTemporary("data1.bin", "NotMineNotMineNotMin"), "theirs\n");
+           (void)!chown((l.data / OurTemporary("data1.bin", "NotMineNotMineNotMin")).c_str(), 1, 1);
+         }
+         for (auto& e : fs::directory_iterator(l.data)) l.Old(e.path());
+         // A young one may belong to a save still under way in another copy.
+         l.File(l.data / OurTemporary("cfg.bin", "YoungYoungYoungYoung"), "3");
+       },
+       {{"prog/gamedata/cfg.bin", realKeysAgain}, {"prog/gamedata/data1.bin", realScoresWithAce},
+        {"prog/gamedata/" + OurTemporary("cfg.bin", "Kil1edKil1edKil1edK1"), std::nullopt}},
+       0, kRealKeyCodes, "REALA", true, {}},
+      // Someone else's a/b/gamedata is where the program folder's name would lead if
+      // its backslash were taken for a separator.
+      {"first run in a program folder named a\\b: only its own gamedata is made and written",
+       [](const Layout& l) {
+         l.Folder(l.root / "a");
+         l.Folder(l.root / "a" / "b");
+         l.Folder(l.root / "a" / "b" / "gamedata");
+         l.File(l.root / "a" / "b" / "gamedata" / "cfg.bin", kRealKeys);
+         l.File(l.root / "a" / "b" / "gamedata" / "data1.bin", kRealScores);
+       },
+       {{"a\\b/gamedata", Entry{'d', "", 0777 & ~mask}},
+        {"a\\b/gamedata/cfg.bin", Entry{'f', kDefaultKeys, fresh}},
+        {"a\\b/gamedata/data1.bin", Entry{'f', WithAce(DefaultScoreLines()), fresh}}},
+       0, kDefaultKeyCodes, "QZ7", true, {}, false, "a\\b"},
+      {"a program folder named a\\b with its data: only its own files are read and written",
+       [](const Layout& l) {
+         l.RealFiles();
+         l.Folder(l.root / "a");
+         l.Folder(l.root / "a" / "b");
+         l.Folder(l.root / "a" / "b" / "gamedata");
+         l.File(l.root / "a" / "b" / "gamedata" / "cfg.bin", CrLf({"0"}));  // would want a rewrite
+       },
+       {{"a\\b/gamedata/cfg.bin", realKeysAgain}, {"a\\b/gamedata/data1.bin", realScoresWithAce}},
+       0, kRealKeyCodes, "REALA", true, {}, false, "a\\b"},
       {"empty files (a first run cut short) are made anew with the defaults",
        [](const Layout& l) {
          l.Folder(l.data);
@@ -329,13 +393,14 @@ TEST(SaveFaults, NoFaultLosesOrOverwritesAFile) {
     ResetProgramGlobals();
     noticesShown = 0;
     TempFolder root;
-    Layout layout{root.path(), root.path() + "/prog", root.path() + "/prog/gamedata", root.path() + "/outside"};
+    const fs::path prog = fs::path(root.path()) / c.prog;
+    Layout layout{root.path(), prog, prog / "gamedata", fs::path(root.path()) / "outside"};
     chmod(root.path().c_str(), 0755);
     layout.Folder(layout.prog);
     layout.Folder(layout.outside, 0755);
     c.lay(layout);
     const Tree before = Snapshot(root.path());
-    ASSERT_TRUE(ChangeDir(layout.prog.string()));
+    fs::current_path(layout.prog);  // the host's own call: the name may hold a backslash
 
     std::string out, err;
     {
@@ -390,14 +455,19 @@ const std::vector<std::string> kRowsA = kRealRows;
 const std::vector<std::string> kRowsB = {"BOBA 99 1 1", "BOBB 98 1 1", "BOBC 97 1 1", "BOBD 96 1 1", "BOBE 95 1 1",
                                          "BOBF 94 1 1", "BOBG 93 1 1", "BOBH 92 1 1", "BOBI 91 1 1", "BOBJ 90 1 1"};
 
+// The race loops below run a fixed amount of work, or until enough of the
+// events they are about have happened; the clock only stops a hang (a loaded
+// sanitizer build takes a small fraction of this).
+constexpr auto kHangGuard = std::chrono::seconds(300);
+
 // In a child process: rewrites both files over and over, as a game saving
 // keys and scores would, until killed (at the latest when the test process
-// ends, or after ten seconds).
+// ends, or when the hang guard runs out).
 [[noreturn]] void SaveForever(const std::vector<std::string>& keys, const std::vector<std::string>& rows) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   std::vector<std::string> scrambled = rows;
   for (auto& line : scrambled) line = generarCodigo(line);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto end = std::chrono::steady_clock::now() + kHangGuard;
   while (std::chrono::steady_clock::now() < end) {
     SaveDataFile(KeyFilePath(), keys);
     SaveDataFile(ScoreFilePath(), scrambled);
@@ -416,17 +486,30 @@ struct Children {
   }
 };
 
+int TemporariesIn(const std::string& folder) {
+  int found = 0;
+  if (fs::is_directory(folder))
+    for (auto& e : fs::directory_iterator(folder)) found += e.path().extension() == ".tmp";
+  return found;
+}
+
 TEST(SaveRaces, AKillInTheMiddleOfASaveLeavesEveryFileWhole) {
+  // At least this many kills, and on until this many of them cut a save short
+  // (a temporary file left behind).
+  constexpr int kRounds = 40, kCutSaves = 5, kMostRounds = 2000;
   const std::set<std::string> wholeKeys = {kDefaultKeys, CrLf(kKeysA), CrLf(kKeysB)};
   const std::set<std::string> wholeScores = {kDefaultScores, Scrambled(kRowsA), Scrambled(kRowsB)};
   TempFolder dir(SaveDir());
   std::mt19937 rng(1115);
   std::uniform_int_distribution<int> delayUs(0, 40000);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2000);
-  int rounds = 0, killedBeforeFiles = 0, cutMidSave = 0;
-  while (std::chrono::steady_clock::now() < end && rounds < 200) {
+  const auto guard = std::chrono::steady_clock::now() + kHangGuard;
+  int rounds = 0, cutMidSave = 0;
+  while ((rounds < kRounds || (cutMidSave < kCutSaves && rounds < kMostRounds)) &&
+         std::chrono::steady_clock::now() < guard) {
     const bool firstRun = rounds++ % 2 == 0;
     if (firstRun) fs::remove_all(dir.at("gamedata"));
+    // Young leftovers of earlier rounds stay put (a start keeps them): count only this round's.
+    const int leftoversBefore = TemporariesIn(dir.at("gamedata"));
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -444,16 +527,10 @@ TEST(SaveRaces, AKillInTheMiddleOfASaveLeavesEveryFileWhole) {
     usleep(useconds_t(delayUs(rng)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    int leftovers = 0;
-    if (fs::is_directory(dir.at("gamedata")))
-      for (auto& e : fs::directory_iterator(dir.at("gamedata"))) leftovers += e.path().extension() == ".tmp";
-    cutMidSave += leftovers > 0;
+    cutMidSave += TemporariesIn(dir.at("gamedata")) > leftoversBefore;
 
     for (const auto& [name, whole] : {std::pair{"gamedata/cfg.bin", &wholeKeys}, {"gamedata/data1.bin", &wholeScores}}) {
-      if (!fs::exists(dir.at(name))) {
-        ++killedBeforeFiles;
-        continue;
-      }
+      if (!fs::exists(dir.at(name))) continue;  // killed before the file was made
       const std::string bytes = ReadBytes(dir.at(name));
       ASSERT_TRUE(whole->count(bytes)) << "round " << rounds << ": " << name << " is broken: "
                                        << testing::PrintToString(bytes);
@@ -464,12 +541,15 @@ TEST(SaveRaces, AKillInTheMiddleOfASaveLeavesEveryFileWhole) {
     ASSERT_TRUE(wholeKeys.count(ReadBytes(dir.at("gamedata/cfg.bin"))));
     ASSERT_TRUE(wholeScores.count(ReadBytes(dir.at("gamedata/data1.bin"))));
   }
-  EXPECT_GE(rounds, 10);
-  EXPECT_GT(killedBeforeFiles + cutMidSave, 0) << "no kill landed before or inside a save";
+  EXPECT_GE(rounds, kRounds) << "the hang guard ran out";
+  EXPECT_GE(cutMidSave, kCutSaves) << "too few kills landed inside a save in " << rounds << " rounds";
 }
 
 // On a real disk, where flushing takes time and widens every window.
 TEST(SaveRaces, TwoCopiesSavingAtOnceNeverShowABrokenFile) {
+  // At least this many reads, and on until the key file has been seen to
+  // change hands this many times (so the reads met both copies' saves).
+  constexpr int kReads = 200, kChanges = 10;
   TempFolder dir;
   fs::create_directory(dir.at("gamedata"));
   WriteBytes(dir.at("gamedata/cfg.bin"), CrLf(kKeysA));
@@ -484,11 +564,15 @@ TEST(SaveRaces, TwoCopiesSavingAtOnceNeverShowABrokenFile) {
   const std::set<std::string> wholeKeys = {CrLf(kKeysA), CrLf(kKeysB)};
   const std::set<std::string> wholeScores = {Scrambled(kRowsA), Scrambled(kRowsB)};
   const std::set<Keys> keyCodes = {kRealKeyCodes, {49, 50, 51, 52, 53, 54, 55}};
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
-  int reads = 0;
-  while (std::chrono::steady_clock::now() < end) {
+  const auto guard = std::chrono::steady_clock::now() + kHangGuard;
+  int reads = 0, changes = 0;
+  std::string lastKeys = CrLf(kKeysA);
+  while ((reads < kReads || changes < kChanges) && std::chrono::steady_clock::now() < guard) {
     ++reads;
-    ASSERT_TRUE(wholeKeys.count(ReadBytes(dir.at("gamedata/cfg.bin")))) << "read " << reads;
+    const std::string keys = ReadBytes(dir.at("gamedata/cfg.bin"));
+    ASSERT_TRUE(wholeKeys.count(keys)) << "read " << reads;
+    changes += keys != lastKeys;
+    lastKeys = keys;
     ASSERT_TRUE(wholeScores.count(ReadBytes(dir.at("gamedata/data1.bin")))) << "read " << reads;
     // And as the game reads them at start-up.
     LeerFicheroTeclas();
@@ -500,7 +584,8 @@ TEST(SaveRaces, TwoCopiesSavingAtOnceNeverShowABrokenFile) {
     const std::string& first = table.Nombre[0];
     ASSERT_EQ(table.Nombre[9], first.substr(0, first.size() - 1) + "J") << "read " << reads << ": two files mixed";
   }
-  EXPECT_GT(reads, 50);
+  EXPECT_GE(reads, kReads) << "the hang guard ran out";
+  EXPECT_GE(changes, kChanges) << "the reads met too few saves";
   ResetProgramGlobals();
 }
 

@@ -3,9 +3,9 @@
 // growing with what the server sends. Those that would hold the sending
 // banner up for as long as they live are ended by the exchange's deadline
 // (shortened here); the others end by themselves, the deadline set out of
-// reach. How long the banner stays up is measured by bench/upload_bench.cpp;
-// here a bound far above that, and far below the servers' lifetime, only
-// guards against a hang. (The banners themselves are checked with the
+// reach. How far past its deadline an exchange gives up is measured by
+// bench/upload_bench.cpp; here a bound far above the deadline, and far below
+// the servers' lifetime, only guards against a hang. (The banners themselves are checked with the
 // score-table screen.)
 #include <gtest/gtest.h>
 

@@ -9,8 +9,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "bench/timed_runs.h"
 #include "testkit/display_loss.h"
 
 namespace {
@@ -32,67 +34,51 @@ struct Scratch {
   }
 };
 
-// Takes the display away from `pid` and times its end; false (with the
-// reason given to `state`) when it did not end as a lost display ends it.
-bool TimeTheEnd(benchmark::State& state, testkit::XServer& x, pid_t pid) {
-  const auto start = Clock::now();
-  x.Kill();
-  const int status = testkit::WaitForExit(pid, kGuard);
-  state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  if (status == 1) return true;
-  state.SkipWithError(status < 0 ? "the game still ran a minute after its display went" : "the game ended otherwise");
-  return false;
+// Each round: an X server of its own, on which `start` puts the game (its
+// pid; -1, with the reason in `why`, when it could not), then the display
+// is taken away and the game's end timed. It must end as a lost display
+// ends it.
+template <typename Start>
+void TimeDisplayLoss(benchmark::State& state, Start start) {
+  for (auto _ : state) {
+    testkit::XServer x;
+    Scratch scratch;
+    std::string why = "no Xvfb";
+    const pid_t pid = x.Running() ? start(x.Display(), scratch.dir, why) : -1;
+    if (pid <= 0) {
+      state.SkipWithError(why.c_str());
+      break;
+    }
+    const auto begin = Clock::now();
+    x.Kill();
+    const int status = testkit::WaitForExit(pid, kGuard);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    if (status != 1) {
+      state.SkipWithError(status < 0 ? "the game still ran a minute after its display went" : "the game ended otherwise");
+      break;
+    }
+  }
 }
 
 void BM_DisplayLossToExitIdle(benchmark::State& state) {
-  for (auto _ : state) {
-    testkit::XServer x;
-    if (!x.Running()) {
-      state.SkipWithError("no Xvfb");
-      break;
-    }
-    Scratch scratch;
-    const pid_t pid = testkit::StartGameDrawing(QO_GAME_PATH, scratch.dir, x.Display(), scratch.dir + "/err.txt", kGuard);
-    if (pid <= 0) {
-      state.SkipWithError("the game did not start drawing");
-      break;
-    }
-    if (!TimeTheEnd(state, x, pid)) break;
-  }
+  TimeDisplayLoss(state, [](const std::string& display, const std::string& dir, std::string& why) {
+    why = "the game did not start drawing";
+    return testkit::StartGameDrawing(QO_GAME_PATH, dir, display, dir + "/err.txt", kGuard);
+  });
 }
-BENCHMARK(BM_DisplayLossToExitIdle)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DisplayLossToExitIdle)->Apply(FiveTimedRuns);
 
 // Arg 0: a silent score server; 1: a silent name server.
 void BM_DisplayLossToExitDuringUpload(benchmark::State& state) {
   const auto silent = state.range(0) == 0 ? WaitingUpload::Silent::Server : WaitingUpload::Silent::NameServer;
-  for (auto _ : state) {
-    testkit::XServer x;
-    if (!x.Running()) {
-      state.SkipWithError("no Xvfb");
-      break;
-    }
-    Scratch scratch;
-    WaitingUpload upload(x.Display(), silent, scratch.dir + "/err.txt");
-    if (!upload.AwaitWaiting(kGuard)) {
-      state.SkipWithError("the upload did not get to its wait");
-      break;
-    }
-    if (!TimeTheEnd(state, x, upload.Pid())) break;
-  }
+  std::optional<WaitingUpload> upload;
+  TimeDisplayLoss(state, [&](const std::string& display, const std::string& dir, std::string& why) {
+    why = "the upload did not get to its wait";
+    upload.emplace(display, silent, dir + "/err.txt");
+    return upload->AwaitWaiting(kGuard) ? upload->Pid() : -1;
+  });
 }
-BENCHMARK(BM_DisplayLossToExitDuringUpload)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DisplayLossToExitDuringUpload)->Arg(0)->Arg(1)->Apply(FiveTimedRuns);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "bench/game_main.h"
+#include "bench/timed_runs.h"
 #include "frontend/online_settings.h"
 #include "frontend/score_table_screen.h"
 #include "platform/headless.h"
@@ -38,14 +39,7 @@ void BM_UploadGivesUpAtItsDeadline(benchmark::State& state) {
     if (answer != 0) state.SkipWithError("something answered");
   }
 }
-BENCHMARK(BM_UploadGivesUpAtItsDeadline)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UploadGivesUpAtItsDeadline)->Arg(0)->Arg(1)->Apply(FiveTimedRuns);
 
 }  // namespace
 

@@ -10,20 +10,22 @@
 
 namespace testkit {
 
-SilentServer::SilentServer() {
-  listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+int ListenOnLoopback(int backlog, int& port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in at{};
   at.sin_family = AF_INET;
   at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t size = sizeof at;
-  if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
-      listen(listenFd_, 16) != 0 || getsockname(listenFd_, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
-    if (listenFd_ >= 0) close(listenFd_);
-    listenFd_ = -1;
-    return;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || listen(fd, backlog) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
+    if (fd >= 0) close(fd);
+    return -1;
   }
-  port_ = ntohs(at.sin_port);
+  port = ntohs(at.sin_port);
+  return fd;
 }
+
+SilentServer::SilentServer() { listenFd_ = ListenOnLoopback(16, port_); }
 
 SilentServer::~SilentServer() {
   for (int fd : connections_) close(fd);

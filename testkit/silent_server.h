@@ -8,6 +8,10 @@
 
 namespace testkit {
 
+// A socket listening on 127.0.0.1 on a free port, which goes to `port`;
+// -1 when none could be made.
+int ListenOnLoopback(int backlog, int& port);
+
 class SilentServer {
  public:
   SilentServer();

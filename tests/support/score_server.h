@@ -46,7 +46,6 @@ class ScoreServer {
   using Behaviour = std::function<void(Peer&)>;
   enum class Mode {
     Reply,   // read the request, send the reply, close
-    Silent,  // read the request and never answer (until the server stops)
     Hangup,  // close as soon as the connection is accepted
   };
 

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/timed_runs.h"
+
 extern char** environ;
 
 namespace {
@@ -158,12 +160,7 @@ void BM_GameProcessToFirstFrame(benchmark::State& state) {
     state.counters["first_lit_ms"] = launch.firstLit * 1e3;
   }
 }
-BENCHMARK(BM_GameProcessToFirstFrame)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameProcessToFirstFrame)->Apply(FiveTimedRuns);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/headless.h"
+#include "platform/internal.h"
 #include "platform/x11_server.h"
 
 namespace {
@@ -82,3 +83,7 @@ void StartVideo() {
 }
 
 }  // namespace display_check
+
+namespace platform_internal {
+void EndIfDisplayLost() { x11_server::EndProcessIfConnectionLost(); }
+}  // namespace platform_internal

@@ -433,11 +433,13 @@ int Graphics(int width, int height, int depth, int hertz, int flags) {
     SDL_RenderPresent(display.renderer);
   }
   ClearTarget(display.back, 0, 0, 0);
+  x11_server::WatchConnection(display.window);
   return 1;
 }
 
 void EndGraphics() {
   if (!display.renderer && !display.window) return;
+  x11_server::WatchConnection(nullptr);
   if (display.anyPresented) closedFrame = gfx_internal::PresentedPixels();
   // Destroying the renderer frees every texture made with it. SDL leaks a
   // little when a texture is still the target at that moment.

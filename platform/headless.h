@@ -58,9 +58,13 @@ bool SaveScreenshot(const std::string& pngPath);
 // Score server redirect: HostIp(host) gives 127.0.0.1 and ConnectSocket to
 // port `fromPort` goes to `toPort`.
 void RedirectHost(const std::string& host, int fromPort, int toPort);
-// Every name lookup that is not redirected first waits `ms` of real time.
+// Every name lookup that is not redirected and starts from now on is held
+// for `ms` of real time, as by a name server that does not answer (0: no
+// longer held; lookups held already stay so).
 void DelayNameLookups(int ms);
-// Ends redirects and lookup delays and restores the exchange time limit.
+int HeldNameLookups();  // lookups being held now
+// Ends redirects and lookup delays, lets every held lookup go and restores
+// the exchange time limit.
 void ClearRedirects();
 
 // Resets the platform between tests: closes the display, clears input,

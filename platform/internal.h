@@ -14,4 +14,9 @@ void ShutdownAudio();
 void StopAllChannels();
 // Network (test-mode redirects).
 void ResetRedirects();
+// Display: waits that hold up the loop call this at least every
+// kDisplayCheckMs; it ends the program, as a lost display does, once the
+// display has gone.
+void EndIfDisplayLost();
+inline constexpr int kDisplayCheckMs = 250;
 }  // namespace platform_internal

@@ -2,6 +2,7 @@
 // connect, writes, reads - ends at the socket's one deadline, so a server
 // that answers slowly, never, or without end cannot hang the game; what a
 // server sends is read in bounded pieces, so it cannot fill the memory.
+// The waits hold up the game's loop, so they watch for a lost display too.
 #include "platform/network.h"
 
 #include <arpa/inet.h>
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/internal.h"
 #include "platform/net_redirect.h"
 
 namespace {
@@ -36,13 +38,16 @@ int MsUntil(Clock::time_point deadline) {
   return left <= 0 ? 0 : int(std::min<long long>(left, INT_MAX));
 }
 
-// Waits for `events` on fd until the deadline: 1 ready, 0 out of time, -1 error.
+// Waits for `events` on fd until the deadline: 1 ready, 0 out of time, -1
+// error. The loop is held meanwhile, so the wait itself looks now and then
+// whether the display is still there.
 int PollUntil(int fd, short events, Clock::time_point deadline) {
   for (;;) {
+    platform_internal::EndIfDisplayLost();
     const int waitMs = MsUntil(deadline);
     if (waitMs == 0) return 0;
     pollfd p{fd, events, 0};
-    const int ready = poll(&p, 1, waitMs);
+    const int ready = poll(&p, 1, std::min(waitMs, platform_internal::kDisplayCheckMs));
     if (ready > 0) return 1;
     if (ready < 0 && errno != EINTR) return -1;
   }
@@ -65,10 +70,11 @@ unsigned LookUp(const std::string& host) {
   return address;
 }
 
-// getaddrinfo cannot be interrupted, so lookups run on one worker thread
-// that the caller stops waiting for at its deadline. The worker is reused:
-// a lookup still stuck on a silent name server only delays the next one,
-// and the answer of an abandoned lookup is dropped.
+// getaddrinfo cannot be interrupted, so lookups run on worker threads that
+// the caller stops waiting for at its deadline; the answer of an abandoned
+// lookup is dropped. A worker still stuck on a silent name server does not
+// hold back the next lookup: a fresh worker takes it, up to kMaxWorkers.
+// With all of them stuck, a lookup waits for one to come free.
 class Resolver {
  public:
   unsigned Resolve(const std::string& host, int waitMs) {
@@ -76,25 +82,33 @@ class Resolver {
     auto job = std::make_shared<Job>();
     job->host = host;
     std::unique_lock<std::mutex> hold(lock_);
-    if (!started_) {
-      // Detached and never joined: leaving the program must not wait for a
-      // stuck lookup. The resolver itself is never destroyed, so the thread
-      // cannot outlive what it uses.
-      std::thread([this] { Run(); }).detach();
-      started_ = true;
-    }
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [](const auto& j) { return j->abandoned; }),
                  queue_.end());
     queue_.push_back(job);
+    if (queue_.size() > idle_ && workers_ < kMaxWorkers) {
+      // Detached and never joined: leaving the program must not wait for a
+      // stuck lookup. The resolver itself is never destroyed, so the
+      // threads cannot outlive what they use.
+      std::thread([this] { Run(); }).detach();
+      ++workers_;
+    }
     wake_.notify_one();
-    if (!done_.wait_until(hold, deadline, [&] { return job->done; })) {
-      job->abandoned = true;
-      return 0;
+    // The loop is held meanwhile: the display is looked at now and then.
+    while (!job->done) {
+      const auto now = Clock::now();
+      if (now >= deadline) {
+        job->abandoned = true;
+        return 0;
+      }
+      done_.wait_until(hold, std::min(deadline, now + std::chrono::milliseconds(platform_internal::kDisplayCheckMs)));
+      platform_internal::EndIfDisplayLost();
     }
     return job->address;
   }
 
  private:
+  static constexpr int kMaxWorkers = 4;
+
   struct Job {
     std::string host;
     bool done = false, abandoned = false;
@@ -104,7 +118,9 @@ class Resolver {
   void Run() {
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
+      ++idle_;
       wake_.wait(hold, [&] { return !queue_.empty(); });
+      --idle_;
       std::shared_ptr<Job> job = queue_.front();
       queue_.pop_front();
       if (job->abandoned) continue;
@@ -120,7 +136,8 @@ class Resolver {
   std::mutex lock_;
   std::condition_variable wake_, done_;
   std::deque<std::shared_ptr<Job>> queue_;
-  bool started_ = false;
+  size_t idle_ = 0;  // workers waiting for a job
+  int workers_ = 0;
 };
 
 Resolver& TheResolver() {

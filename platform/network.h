@@ -1,6 +1,7 @@
 // Blocking IPv4 TCP client and a text stream over it. One exchange - name
 // lookup, connect, every write and read - has one deadline of real time,
 // set when its socket is created, so no server can hold the game for long.
+// While a wait holds up the game's loop, a lost display still ends the game.
 #pragma once
 
 #include <memory>

@@ -1,9 +1,12 @@
 #include "platform/x11_server.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -25,6 +28,8 @@ int DisplayLost(void*) {
   _exit(1);
 }
 
+std::atomic<int> watchedFd{-1};  // the window's X connection; -1 without one
+
 }  // namespace
 
 namespace x11_server {
@@ -36,6 +41,27 @@ void EndProcessOnLostConnection() {
   using SetHandler = Handler (*)(Handler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) set(DisplayLost);
   dlclose(x11);
+}
+
+void WatchConnection(SDL_Window* window) {
+  int fd = -1;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  void* x11 = window ? SdlsXlib() : nullptr;
+  if (x11 && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    using Number = int (*)(void*);
+    if (auto number = reinterpret_cast<Number>(dlsym(x11, "XConnectionNumber"))) fd = number(info.info.x11.display);
+  }
+  if (x11) dlclose(x11);
+  watchedFd = fd;
+}
+
+void EndProcessIfConnectionLost() {
+  const int fd = watchedFd;
+  if (fd < 0) return;
+  // Only looks: what the server sent stays for Xlib to read.
+  pollfd p{fd, POLLRDHUP, 0};
+  if (poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR))) DisplayLost(nullptr);
 }
 
 Facts Ask() {

@@ -1,8 +1,12 @@
 // The score upload against stand-in servers that misbehave in every way we
-// know of: each ends on the success or failure screen, with the sending
-// banner up no longer than the exchange's time limit (shortened here), and
-// without the heap growing with what the server sends. (The banners
-// themselves are checked with the score-table screen.)
+// know of: each ends on the success or failure screen, without the heap
+// growing with what the server sends. Those that would hold the sending
+// banner up for as long as they live are ended by the exchange's deadline
+// (shortened here); the others end by themselves, the deadline set out of
+// reach. How far past its deadline an exchange gives up is measured by
+// bench/upload_bench.cpp; here a bound far above the deadline, and far below
+// the servers' lifetime, only guards against a hang. (The banners themselves are checked with the
+// score-table screen.)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,8 +31,10 @@ using test_support::Peer;
 using test_support::ScoreServer;
 using RealClock = std::chrono::steady_clock;
 
-constexpr int kLimitMs = 1500;           // the exchange's time limit in this test
-constexpr int kMarginMs = 1000;          // drawing a frame on a busy machine
+constexpr int kLimitMs = 1500;         // the exchange's time limit where it ends the exchange
+constexpr int kOutOfReachMs = 600000;  // where the exchange must end by itself
+constexpr int kHangGuardMs = 30000;
+constexpr int kServerLifetimeMs = 2 * kHangGuardMs;
 constexpr size_t kHeapBound = 256u << 10;
 constexpr char kOk[] = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
 
@@ -56,7 +62,7 @@ struct Case {
   const char* name;
   ScoreServer::Behaviour serve;  // null: nothing listens (refused)
   bool accepted;                 // the success screen follows
-  bool endsEarly;                // well before the time limit
+  bool byDeadline;               // only the deadline ends it
   bool silentNameServer = false;  // the name is looked up and never answered
 };
 
@@ -75,7 +81,7 @@ std::vector<Case> Servers() {
       {"silent", [](Peer& p) {
          p.ReadRequest();
          Linger(p);
-       }, false, false},
+       }, false, true},
       {"trickling",
        [accepted](Peer& p) {
          // A good answer, a byte at a time: it would take about 7 s.
@@ -84,23 +90,23 @@ std::vector<Case> Servers() {
            if (!p.Pause(150) || !p.Send(std::string(1, c))) return;
          Linger(p);
        },
-       false, false},
+       false, true},
       {"endless header lines", [](Peer& p) {
          p.ReadRequest();
          Endless(p, "HTTP/1.0 200 OK\r\n", "X-More: 1\r\n");
        },
-       false, true},
+       false, false},
       {"endless body lines",
        [zeros](Peer& p) {
          p.ReadRequest();
          Endless(p, kOk, zeros);
-       }, false, true},
+       }, false, false},
       {"one endless line",
        [xs](Peer& p) {
          p.ReadRequest();
          Endless(p, "HTTP/1.0 200 OK\r\nX-Long: ", xs);
        },
-       false, false},
+       false, true},
       {"huge body",
        [lines](Peer& p) {
          // 16 MiB that would end, with the good answer on its first line.
@@ -109,32 +115,32 @@ std::vector<Case> Servers() {
          for (int i = 0; i < 160 && p.Send(lines); ++i) {
          }
        },
-       false, true},
+       false, false},
       {"garbage",
        [noise](Peer& p) {
          p.ReadRequest();
          p.Send(noise);
        },
-       false, true},
-      {"close at once", [](Peer&) {}, false, true},
+       false, false},
+      {"close at once", [](Peer&) {}, false, false},
       {"reset", [](Peer& p) {
          p.ReadRequest();
          p.Reset();
-       }, false, true},
-      {"refuse", nullptr, false, true},
-      {"silent name server", nullptr, false, false, true},
+       }, false, false},
+      {"refuse", nullptr, false, false},
+      {"silent name server", nullptr, false, true, true},
       {"keep-alive with Content-Length",
        [](Peer& p) {
          p.ReadRequest();
          p.Send("HTTP/1.1 200 OK\r\nContent-Length: 1\r\nConnection: keep-alive\r\n\r\n1");
          Linger(p);
        },
-       true, true},
+       true, false},
       {"slow but valid",
        [](Peer& p) {
          p.ReadRequest();
          for (const char* part : {"HTTP/1.0 200 OK\r\n", "Content-Type: text/html\r\n\r\n", "1\r\n"})
-           if (!p.Send(part) || !p.Pause(kLimitMs / 5)) return;
+           if (!p.Send(part) || !p.Pause(300)) return;
        },
        true, false},
   };
@@ -143,7 +149,7 @@ std::vector<Case> Servers() {
 // Without pictures the screens run the same steps far faster.
 using UploadServers = FrontEndTest;
 
-TEST_F(UploadServers, EveryServerEndsOnAResultScreenWithinTheTimeLimit) {
+TEST_F(UploadServers, EveryServerEndsOnAResultScreen) {
   auto table = std::make_shared<TtablaDeScores>();
   table->IniciarDefaultTable();
   table->CargarListaEnScore();
@@ -152,16 +158,16 @@ TEST_F(UploadServers, EveryServerEndsOnAResultScreenWithinTheTimeLimit) {
     std::unique_ptr<ScoreServer> server;
     int port;
     if (c.serve) {
-      server = std::make_unique<ScoreServer>(c.serve, 60000);
+      server = std::make_unique<ScoreServer>(c.serve, kServerLifetimeMs);
       port = server->Port();
     } else {
       port = ScoreServer().Port();  // closed again at once
     }
     if (c.silentNameServer)
-      headless::DelayNameLookups(60000);
+      headless::DelayNameLookups(kServerLifetimeMs);
     else
       headless::RedirectHost(kScoreServerHost, kScoreServerPort, port);
-    SetExchangeTimeLimit(kLimitMs);
+    SetExchangeTimeLimit(c.byDeadline ? kLimitMs : kOutOfReachMs);
 
     // The banner stays up for the longest time between two frames.
     auto last = RealClock::now();
@@ -185,10 +191,7 @@ TEST_F(UploadServers, EveryServerEndsOnAResultScreenWithinTheTimeLimit) {
     ASSERT_TRUE(ended);
     EXPECT_EQ(accepted, c.accepted);  // the success screen, else the failure screen
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
-    EXPECT_LT(ms, kLimitMs + kMarginMs);
-    if (c.endsEarly) {
-      EXPECT_LT(ms, kLimitMs * 2 / 3);
-    }
+    EXPECT_LT(ms, kHangGuardMs);  // the deadline or the reply ended it, not the server going away
     EXPECT_LT(grown, kHeapBound);
     std::printf("%-32s banner up %5lld ms, heap grew %7zu bytes\n", c.name, static_cast<long long>(ms), grown);
   }

@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/headless.h"
@@ -22,18 +24,30 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr unsigned LOOPBACK = 0x7F000001u;
+// Far more than any exchange here needs on a busy machine: waits that only
+// a fault would reach. The servers outlive it.
+constexpr int kHangGuardMs = 30000;
+constexpr int kServerLifetimeMs = 2 * kHangGuardMs;
 
 class NetworkTest : public testing::Test {
  protected:
-  void SetUp() override { SetExchangeTimeLimit(2000); }
+  void SetUp() override { SetExchangeTimeLimit(kHangGuardMs); }
   void TearDown() override { headless::ClearRedirects(); }  // the time limit too
 
-  static TStream Connect(int port) {
+  // The stream of a new connection; `keep` gets its socket.
+  static TStream Connect(int port, TSocket* keep = nullptr) {
     TSocket socket = CreateTCPSocket();
+    if (keep) *keep = socket;
     if (!socket || ConnectSocket(socket, LOOPBACK, port) != 1) return nullptr;
     return CreateSocketStream(socket, 1);
   }
 };
+
+// Keeps the connection open, quiet, until the server stops.
+void Linger(Peer& peer) {
+  while (peer.Pause(20)) {
+  }
+}
 
 TEST_F(NetworkTest, SendsLinesAndReadsTheReply) {
   ScoreServer server("HTTP/1.0 200 OK\r\nServer: stand-in\r\n\r\n0\r\n1\nlast");
@@ -94,19 +108,38 @@ TEST_F(NetworkTest, HostIpGivesTheFirstIpv4Address) {
   EXPECT_EQ(HostIp("localhost"), LOOPBACK);
 }
 
-TEST_F(NetworkTest, ASilentServerTimesOutIntoEmptyLines) {
-  SetExchangeTimeLimit(150);
-  ScoreServer server("", ScoreServer::Mode::Silent);
-  TStream s = Connect(server.Port());
+TEST_F(NetworkTest, ASilentServerTimesOutIntoEmptyLinesAndALateAnswerIsIgnored) {
+  // The server answers only once the client has given up on it.
+  SetExchangeTimeLimit(250);
+  std::atomic<bool> gaveUp{false}, answered{false}, outlived{false};
+  ScoreServer server(
+      [&](Peer& p) {
+        p.ReadRequest();
+        while (!gaveUp)
+          if (!p.Pause(5)) {
+            outlived = true;  // no deadline ended the wait
+            return;
+          }
+        answered = p.Send("late\r\n");
+        Linger(p);
+      },
+      kServerLifetimeMs);
+  TSocket socket;
+  TStream s = Connect(server.Port(), &socket);
   ASSERT_TRUE(s);
   WriteLine(s, "GET / HTTP/1.0");
+  WriteLine(s, "");
   EXPECT_FALSE(Eof(s));  // open and quiet is not the end
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ReadLine(s), "");
   EXPECT_TRUE(Eof(s));
-  EXPECT_EQ(ReadLine(s), "");  // no second wait
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(waited, std::chrono::seconds(2));
+  EXPECT_EQ(SocketTimeLeft(socket), 0);  // the deadline ended it,
+  EXPECT_FALSE(outlived);                // not the server
+
+  gaveUp = true;
+  for (int i = 0; i < kHangGuardMs && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(ReadLine(s), "");  // no second wait, and what came late is not read
+  EXPECT_TRUE(Eof(s));
 }
 
 TEST_F(NetworkTest, AServerThatHangsUpEndsTheStream) {
@@ -154,11 +187,12 @@ TEST_F(NetworkTest, ConnectGivesUpAfterItsTimeOut) {
     fillers.push_back(fd);
   }
   SetExchangeTimeLimit(200);
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(ConnectSocket(CreateTCPSocket(), LOOPBACK, ntohs(at.sin_port)), 0);
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(150));
-  EXPECT_LT(waited, std::chrono::seconds(2));
+  TSocket socket = CreateTCPSocket();
+  const auto start = Clock::now();
+  EXPECT_EQ(ConnectSocket(socket, LOOPBACK, ntohs(at.sin_port)), 0);
+  EXPECT_EQ(SocketTimeLeft(socket), 0);  // it waited until the deadline,
+  // and then gave up (the system's own give-up takes minutes).
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kHangGuardMs));
   for (int fd : fillers) close(fd);
   close(listener);
 }
@@ -167,44 +201,48 @@ TEST_F(NetworkTest, OneDeadlineEndsAnExchangeThatKeepsTrickling) {
   // Every read gets its bytes quickly, so only a deadline for the whole
   // exchange ends it; a line cut short by the deadline is not handed out.
   SetExchangeTimeLimit(400);
-  ScoreServer server([](Peer& p) {
-    while (p.Send("1\r\n") && p.Pause(40) && p.Send("2") && p.Pause(40)) {
-    }
-  });
-  const auto start = Clock::now();
-  TStream s = Connect(server.Port());
+  ScoreServer server(
+      [](Peer& p) {
+        while (p.Send("1\r\n") && p.Pause(40) && p.Send("2") && p.Pause(40)) {
+        }
+      },
+      kServerLifetimeMs);
+  TSocket socket;
+  TStream s = Connect(server.Port(), &socket);
   ASSERT_TRUE(s);
+  // A line takes the server 80 ms at least: a hundred lines would mean
+  // that nothing ended the exchange.
   std::vector<std::string> lines;
-  while (!Eof(s) && lines.size() < 1000) lines.push_back(ReadLine(s));
-  const auto waited = Clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(350));
-  EXPECT_LT(waited, std::chrono::milliseconds(1400));
+  while (!Eof(s) && lines.size() < 100) lines.push_back(ReadLine(s));
+  EXPECT_LT(lines.size(), 100u);
+  EXPECT_EQ(SocketTimeLeft(socket), 0);
   ASSERT_GE(lines.size(), 2u);
   for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], i == 0 ? "1" : "21") << i;
   EXPECT_EQ(lines.back(), "");  // "2" or "21" of the last line never arrived whole
   EXPECT_EQ(ReadLine(s), "");
 }
 
-TEST_F(NetworkTest, LongLinesKeepTheirStartAndLimitedRepliesEndOnTime) {
+TEST_F(NetworkTest, LongLinesKeepTheirStartAndALimitEndsTheReply) {
   const std::string a(10000, 'a'), z(5000, 'z');
-  ScoreServer server([&](Peer& p) {
-    if (p.Send(a + "\r\nnext\r\n" + z + "\n12" + "3\r\nafter the limit\r\n"))
-      while (p.Pause(20)) {  // open and quiet: only the limit ends the reply
-      }
-  });
-  TStream s = Connect(server.Port());
+  ScoreServer server(
+      [&](Peer& p) {
+        if (p.Send(a + "\r\nnext\r\n" + z + "\n12" + "3\r\nafter the limit\r\n"))
+          Linger(p);  // open and quiet: only the limit ends the reply
+      },
+      kServerLifetimeMs);
+  TSocket socket;
+  TStream s = Connect(server.Port(), &socket);
   ASSERT_TRUE(s);
   EXPECT_EQ(ReadLine(s), std::string(kMaxNetLineBytes, 'a'));  // CR and all after the cap skipped
   EXPECT_EQ(ReadLine(s), "next");
   // The skipped bytes count towards the limit; the limit ends a line as the
   // end of the stream does.
   LimitSocketStream(s, long(z.size()) + 1 + 2);
-  const auto start = Clock::now();
   EXPECT_EQ(ReadLine(s), std::string(kMaxNetLineBytes, 'z'));
   EXPECT_EQ(ReadLine(s), "12");
   EXPECT_TRUE(Eof(s));
   EXPECT_EQ(ReadLine(s), "");
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_GT(SocketTimeLeft(socket), 0);  // the limit ended the reply, not the deadline
   LimitSocketStream(nullptr, 1);  // not a socket stream: nothing happens
 }
 
@@ -214,22 +252,27 @@ int Threads() {
   return count;
 }
 
-TEST_F(NetworkTest, ANameLookupIsAbandonedAtItsDeadlineAndItsThreadReused) {
-  ASSERT_EQ(HostIp("localhost", 0, 5000), LOOPBACK);  // starts the lookup thread
+TEST_F(NetworkTest, ANewNameLookupIsNotHeldBackByAbandonedOnes) {
+  constexpr int kMaxLookupThreads = 4;  // platform/network.cpp
+  ASSERT_EQ(HostIp("localhost", 0, kHangGuardMs), LOOPBACK);  // starts a lookup thread
   const int threads = Threads();
-  headless::DelayNameLookups(5000);  // a name server that does not answer
-  for (int i = 0; i < 5; ++i) {
-    const auto start = Clock::now();
-    EXPECT_EQ(HostIp("localhost", 0, 150), 0u);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
+  headless::DelayNameLookups(kHangGuardMs);  // a name server that does not answer
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(HostIp("localhost", 0, 500), 0u);
+    EXPECT_EQ(headless::HeldNameLookups(), i);  // given up on while its lookup is held
   }
   EXPECT_EQ(HostIp("localhost", 0, 0), 0u);  // no time left: no lookup
-  EXPECT_EQ(Threads(), threads);
-  // The lookups still held give their late answers to nobody; the next one
-  // is answered on the same thread.
+  // A retry gets a lookup of its own, answered while the old ones are held.
   headless::DelayNameLookups(0);
-  EXPECT_EQ(HostIp("localhost", 0, 5000), LOOPBACK);
-  EXPECT_EQ(Threads(), threads);
+  EXPECT_EQ(HostIp("localhost", 0, 2000), LOOPBACK);
+  EXPECT_EQ(headless::HeldNameLookups(), 2);
+  // However many are stuck, the threads stay few.
+  headless::DelayNameLookups(kHangGuardMs);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(HostIp("localhost", 0, 100), 0u);
+  EXPECT_LE(Threads(), threads + kMaxLookupThreads - 1);
+  // Once they are let go, their threads answer again.
+  headless::ClearRedirects();
+  EXPECT_EQ(HostIp("localhost", 0, kHangGuardMs), LOOPBACK);
 }
 
 }  // namespace

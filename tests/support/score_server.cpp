@@ -1,7 +1,5 @@
 #include "tests/support/score_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+
+#include "testkit/silent_server.h"
 
 namespace test_support {
 
@@ -91,20 +91,8 @@ ScoreServer::ScoreServer(Behaviour behaviour, int lifetimeMs)
 }
 
 void ScoreServer::Start() {
-  listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  at.sin_port = 0;
-  socklen_t size = sizeof at;
-  if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
-      listen(listenFd_, 4) != 0 || getsockname(listenFd_, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
-    if (listenFd_ >= 0) close(listenFd_);
-    listenFd_ = -1;
-    return;
-  }
-  port_ = ntohs(at.sin_port);
-  thread_ = std::thread([this] { Run(); });
+  listenFd_ = testkit::ListenOnLoopback(4, port_);
+  if (listenFd_ >= 0) thread_ = std::thread([this] { Run(); });
 }
 
 ScoreServer::~ScoreServer() { Stop(); }

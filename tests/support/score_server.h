@@ -1,7 +1,8 @@
 // A stand-in HTTP server for tests: listens on 127.0.0.1 on a free port,
 // records the bytes of each request and answers with a set reply. It serves
 // connections one after another on its own thread and stops by itself after
-// `lifetimeMs`, or when destroyed.
+// `lifetimeMs`, or when destroyed. The lifetime and the waits below only
+// guard against a hang: they are far longer than a busy machine needs.
 #pragma once
 
 #include <atomic>
@@ -45,22 +46,21 @@ class ScoreServer {
   using Behaviour = std::function<void(Peer&)>;
   enum class Mode {
     Reply,   // read the request, send the reply, close
-    Silent,  // read the request and never answer (until the server stops)
     Hangup,  // close as soon as the connection is accepted
   };
 
   explicit ScoreServer(std::string reply = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n1\r\n",
-                       Mode mode = Mode::Reply, int lifetimeMs = 10000);
+                       Mode mode = Mode::Reply, int lifetimeMs = 60000);
   // Each connection is handed to `behaviour` in place of a set reply.
-  explicit ScoreServer(Behaviour behaviour, int lifetimeMs = 10000);
+  explicit ScoreServer(Behaviour behaviour, int lifetimeMs = 60000);
   ~ScoreServer();
   ScoreServer(const ScoreServer&) = delete;
   ScoreServer& operator=(const ScoreServer&) = delete;
 
   int Port() const { return port_; }
-  // Waits (up to waitMs of real time) until `count` connections have ended,
-  // then returns the bytes received on connection `index` ("" when none).
-  std::string Request(int index = 0, int waitMs = 5000);
+  // Waits (up to waitMs of real time) until connection `index` has ended,
+  // then returns the bytes received on it ("" when none).
+  std::string Request(int index = 0, int waitMs = 30000);
   int Connections();
   void Stop();
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/key_names.h"
 #include "platform/platform.h"
 #include "records/data_files.h"
 #include "records/key_file.h"
@@ -65,7 +64,7 @@ void BM_ReadBothFilesAsAStartDoes(benchmark::State& state) {
   ProgramFolder folder("/tmp");
   GenerarFicheros();
   for (auto _ : state) {
-    LeerFicheroTeclas([](int code) { return !ReturnKeyName(code).empty(); });
+    LeerFicheroTeclas();
     TtablaDeScores table;
     table.IniciarTabla();
     table.CargarListaEnScore();

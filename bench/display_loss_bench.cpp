@@ -74,7 +74,7 @@ void BM_DisplayLossToExitDuringUpload(benchmark::State& state) {
   std::optional<WaitingUpload> upload;
   TimeDisplayLoss(state, [&](const std::string& display, const std::string& dir, std::string& why) {
     why = "the upload did not get to its wait";
-    upload.emplace(display, silent, dir + "/err.txt");
+    upload.emplace(display, silent, dir, dir + "/err.txt");
     return upload->AwaitWaiting(kGuard) ? upload->Pid() : -1;
   });
 }

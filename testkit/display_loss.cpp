@@ -44,8 +44,10 @@ void Detach(const std::string& errFile) {
 }
 
 // The child's side of WaitingUpload; never returns.
-[[noreturn]] void RunUpload(const std::string& display, WaitingUpload::Silent silent, int port, int signal) {
+[[noreturn]] void RunUpload(const std::string& display, WaitingUpload::Silent silent, const std::string& home,
+                            int port, int signal) {
   setenv("DISPLAY", display.c_str(), 1);
+  setenv("HOME", home.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   headless::Enable(true);
@@ -78,25 +80,48 @@ void Detach(const std::string& errFile) {
 
 XServer::XServer() {
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return;
-  int number = 140;
-  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-         fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-    ++number;
-  display_ = ":" + std::to_string(number);
+  int number[2];
+  if (pipe2(number, O_CLOEXEC) != 0) return;
+  const std::string fd = std::to_string(number[1]);
   pid_ = fork();
   if (pid_ == 0) {
     Detach("");
-    execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", (char*)nullptr);
+    fcntl(number[1], F_SETFD, 0);  // the one descriptor Xvfb keeps
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+           (char*)nullptr);
     _exit(127);
   }
-  const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
-  // A hang guard only: Xvfb comes up in well under a second.
-  for (int i = 0; i < 3000 && pid_ > 0 && !fs::exists(socket); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (pid_ > 0 && !fs::exists(socket)) Kill();
+  close(number[1]);
+  // Xvfb writes the number once it accepts connections; it closes the pipe
+  // unwritten when it ends. A hang guard only: it comes up in well under a
+  // second.
+  std::string told;
+  const auto end = Clock::now() + std::chrono::seconds(30);
+  while (pid_ > 0 && told.find('\n') == std::string::npos && Clock::now() < end) {
+    pollfd p{number[0], POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buffer[16];
+    const ssize_t n = read(number[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    told.append(buffer, size_t(n));
+  }
+  close(number[0]);
+  const size_t digits = told.find_first_not_of("0123456789");
+  if (digits == 0 || digits == std::string::npos || told[digits] != '\n') {
+    Kill();
+    return;
+  }
+  display_ = ":" + told.substr(0, digits);
 }
 
 XServer::~XServer() { Kill(); }
+
+bool XServer::Running() const {
+  if (pid_ <= 0) return false;
+  siginfo_t info{};
+  // Looks without reaping: si_pid stays 0 while the process runs.
+  return waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
 
 void XServer::Kill() {
   if (pid_ <= 0) return;
@@ -105,8 +130,8 @@ void XServer::Kill() {
   pid_ = -1;
 }
 
-Environment GameEnvironment() {
-  Environment env = {{"SDL_AUDIODRIVER", "dummy"}, {"HOME", "/tmp"}};
+Environment GameEnvironment(const std::string& home) {
+  Environment env = {{"SDL_AUDIODRIVER", "dummy"}, {"HOME", home}};
   if (const char* path = std::getenv("PATH")) env["PATH"] = path;
   return env;
 }
@@ -142,7 +167,7 @@ pid_t StartGameDrawing(const std::string& built, const std::string& dir, const s
   const fs::path copy = fs::path(dir) / "QuorvexOnslaught";
   std::error_code ec;
   if (!fs::copy_file(built, copy, ec)) return -1;
-  Environment env = GameEnvironment();
+  Environment env = GameEnvironment(dir);
   env["DISPLAY"] = display;
   const pid_t pid = StartProgram(copy, env, errFile);
   // Its data folder is made just after the display opens; a little later it draws.
@@ -157,7 +182,8 @@ pid_t StartGameDrawing(const std::string& built, const std::string& dir, const s
   return pid;
 }
 
-WaitingUpload::WaitingUpload(const std::string& display, Silent silent, const std::string& errFile) {
+WaitingUpload::WaitingUpload(const std::string& display, Silent silent, const std::string& home,
+                             const std::string& errFile) {
   if (silent == Silent::Server) server_ = std::make_unique<SilentServer>();
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
@@ -165,7 +191,7 @@ WaitingUpload::WaitingUpload(const std::string& display, Silent silent, const st
   if (pid_ == 0) {
     close(pipeEnds[0]);
     Detach(errFile);
-    RunUpload(display, silent, server_ ? server_->Port() : 0, pipeEnds[1]);
+    RunUpload(display, silent, home, server_ ? server_->Port() : 0, pipeEnds[1]);
   }
   close(pipeEnds[1]);
   signal_ = pipeEnds[0];

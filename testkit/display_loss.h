@@ -14,14 +14,18 @@
 
 namespace testkit {
 
-// Xvfb on the lowest free display number from 140 on.
+// An Xvfb of this object's own. The server itself picks a display number
+// that no other server holds (its lock file decides) and reports it once it
+// takes connections, so tests running side by side, or a second copy of the
+// suite, never share one or take down another's.
 class XServer {
  public:
   XServer();  // Running() is false when Xvfb is missing or did not come up
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
-  bool Running() const { return pid_ > 0; }
+  // True while our Xvfb process is alive; it then serves Display().
+  bool Running() const;
   const std::string& Display() const { return display_; }
   // Ends the server; returns once it has gone.
   void Kill();
@@ -32,8 +36,9 @@ class XServer {
 };
 
 using Environment = std::map<std::string, std::string>;
-// What the game is started with: silent sound, HOME=/tmp and this PATH.
-Environment GameEnvironment();
+// What the game is started with: silent sound, `home` as HOME (so nothing a
+// library keeps there is shared with another test) and this PATH.
+Environment GameEnvironment(const std::string& home);
 // Starts `program` with exactly `env`, stdin and stdout on /dev/null and
 // stderr into `errFile`; it is killed when the caller's process ends.
 pid_t StartProgram(const std::string& program, const Environment& env, const std::string& errFile);
@@ -42,19 +47,20 @@ pid_t StartProgram(const std::string& program, const Environment& env, const std
 int WaitForExit(pid_t pid, std::chrono::milliseconds guard);
 
 // The game built at `built`, copied into `dir` (its data folder goes beside
-// it) and started on `display`. Returns once it draws, or -1 when it does
+// it, `dir` is its HOME too) and started on `display`. Returns once it draws, or -1 when it does
 // not within `guard` (it is then stopped).
 pid_t StartGameDrawing(const std::string& built, const std::string& dir, const std::string& display,
                        const std::string& errFile, std::chrono::milliseconds guard);
 
 // The score table's upload of row one, in a process of its own running the
-// game's code in test mode with its window on `display`, held by a score
+// game's code in test mode with its window on `display` and `home` as its
+// HOME, held by a score
 // server or a name server that never answers. Its exchange time limit is
 // ten minutes, so within any sane wait only the display can end it.
 class WaitingUpload {
  public:
   enum class Silent { Server, NameServer };
-  WaitingUpload(const std::string& display, Silent silent, const std::string& errFile);
+  WaitingUpload(const std::string& display, Silent silent, const std::string& home, const std::string& errFile);
   ~WaitingUpload();  // kills the process when it still runs
   WaitingUpload(const WaitingUpload&) = delete;
   WaitingUpload& operator=(const WaitingUpload&) = delete;

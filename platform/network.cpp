@@ -33,8 +33,10 @@ using Clock = std::chrono::steady_clock;
 int exchangeTimeLimitMs = kExchangeTimeLimitMs;
 constexpr unsigned LOOPBACK = 0x7F000001u;
 
+// Rounded up, so that a wait of this many milliseconds never ends before
+// the deadline.
 int MsUntil(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left <= 0 ? 0 : int(std::min<long long>(left, INT_MAX));
 }
 

@@ -18,7 +18,8 @@ void SetExchangeTimeLimit(int ms);  // for sockets created from now on
 
 // A socket whose exchange deadline is the time limit from now.
 TSocket CreateTCPSocket();
-// Milliseconds left before the socket's deadline; 0 when it has passed.
+// Milliseconds left before the socket's deadline, rounded up; 0 once it has
+// passed.
 int SocketTimeLeft(const TSocket& socket);
 // First IPv4 address of a host name in host byte order; 0 when it does not
 // resolve within `waitMs` (a late answer is ignored; -1 waits the time

@@ -6,23 +6,38 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace testkit {
 
-int ListenOnLoopback(int backlog, int& port) {
+namespace {
+
+// A TCP socket on 127.0.0.1 at a port the system hands out, listening with
+// `backlog` unless that is negative; -1 when it could not be made.
+int BindLoopback(int backlog, int& port) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in at{};
   at.sin_family = AF_INET;
   at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t size = sizeof at;
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || listen(fd, backlog) != 0 ||
-      getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+      (backlog >= 0 && listen(fd, backlog) != 0) || getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
     if (fd >= 0) close(fd);
     return -1;
   }
   port = ntohs(at.sin_port);
   return fd;
+}
+
+}  // namespace
+
+int ListenOnLoopback(int backlog, int& port) { return BindLoopback(std::max(backlog, 0), port); }
+
+RefusingPort::RefusingPort() { fd_ = BindLoopback(-1, port_); }
+
+RefusingPort::~RefusingPort() {
+  if (fd_ >= 0) close(fd_);
 }
 
 SilentServer::SilentServer() { listenFd_ = ListenOnLoopback(16, port_); }

@@ -12,6 +12,21 @@ namespace testkit {
 // -1 when none could be made.
 int ListenOnLoopback(int backlog, int& port);
 
+// A loopback port that refuses every connection for as long as the object
+// lives: bound, so no other process can take it, and never listening.
+class RefusingPort {
+ public:
+  RefusingPort();
+  ~RefusingPort();
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  int Port() const { return port_; }  // 0 when none could be had
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
 class SilentServer {
  public:
   SilentServer();

@@ -2,11 +2,12 @@
 // know of: each ends on the success or failure screen, without the heap
 // growing with what the server sends. Those that would hold the sending
 // banner up for as long as they live are ended by the exchange's deadline
-// (shortened here); the others end by themselves, the deadline set out of
-// reach. How far past its deadline an exchange gives up is measured by
-// bench/upload_bench.cpp; here a bound far above the deadline, and far below
-// the servers' lifetime, only guards against a hang. (The banners themselves are checked with the
-// score-table screen.)
+// (shortened here), never before it; the others end by themselves, the
+// deadline set out of reach, and a slow server with a good answer is heard
+// out within the limit the game uses. How far past its deadline an exchange
+// gives up is measured by bench/upload_bench.cpp; here a bound far above the
+// deadline, and far below the servers' lifetime, only guards against a hang.
+// (The banners themselves are checked with the score-table screen.)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "records/score_table.h"
+#include "testkit/silent_server.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "tests/support/heap_watch.h"
 #include "tests/support/score_server.h"
@@ -64,6 +66,7 @@ struct Case {
   bool accepted;                 // the success screen follows
   bool byDeadline;               // only the deadline ends it
   bool silentNameServer = false;  // the name is looked up and never answered
+  bool underTheGamesLimit = false;  // run with the game's own limit, not one out of reach
 };
 
 // What the servers send is made here, before the heap is watched.
@@ -142,59 +145,88 @@ std::vector<Case> Servers() {
          for (const char* part : {"HTTP/1.0 200 OK\r\n", "Content-Type: text/html\r\n\r\n", "1\r\n"})
            if (!p.Send(part) || !p.Pause(300)) return;
        },
-       true, false},
+       true, false, false, true},
   };
+}
+
+// What one upload came to.
+struct Outcome {
+  bool ended = false;     // on a result screen, confirmed
+  bool accepted = false;  // that screen was the success screen
+  long long bannerMs = 0;  // the longest time between two frames: the exchange
+  size_t heapGrowth = 0;
+};
+
+// Uploads row one of the default table to a server behaving as `c` says;
+// the exchange time limit is left as it is set.
+Outcome Upload(const Case& c) {
+  auto table = std::make_shared<TtablaDeScores>();
+  table->IniciarDefaultTable();
+  table->CargarListaEnScore();
+  std::unique_ptr<ScoreServer> server;
+  testkit::RefusingPort refusing;
+  int port = refusing.Port();
+  if (c.serve) {
+    server = std::make_unique<ScoreServer>(c.serve, kServerLifetimeMs);
+    port = server->Port();
+  }
+  if (c.silentNameServer)
+    headless::DelayNameLookups(kServerLifetimeMs);
+  else
+    headless::RedirectHost(kScoreServerHost, kScoreServerPort, port);
+
+  Outcome out;
+  auto last = RealClock::now();
+  RealClock::duration longest{};
+  int frames = 0;
+  test_support::HeapWatch heap;
+  out.ended = RunScreen([&] { out.accepted = UploadBestRow(*table); },
+                        [&] {
+                          const auto now = RealClock::now();
+                          longest = std::max(longest, now - last);
+                          last = now;
+                          // Lost until the result screen has faded in, then confirms it.
+                          if (++frames % 10 == 0) headless::KeyTap(disparo1);
+                        },
+                        1000);
+  out.heapGrowth = heap.PeakGrowth();
+  server.reset();
+  headless::ClearRedirects();  // the time limit too
+  out.bannerMs = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
+  return out;
 }
 
 // Without pictures the screens run the same steps far faster.
 using UploadServers = FrontEndTest;
 
 TEST_F(UploadServers, EveryServerEndsOnAResultScreen) {
-  auto table = std::make_shared<TtablaDeScores>();
-  table->IniciarDefaultTable();
-  table->CargarListaEnScore();
   for (const Case& c : Servers()) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<ScoreServer> server;
-    int port;
-    if (c.serve) {
-      server = std::make_unique<ScoreServer>(c.serve, kServerLifetimeMs);
-      port = server->Port();
-    } else {
-      port = ScoreServer().Port();  // closed again at once
+    if (!c.underTheGamesLimit) SetExchangeTimeLimit(c.byDeadline ? kLimitMs : kOutOfReachMs);
+    const Outcome out = Upload(c);
+
+    ASSERT_TRUE(out.ended);
+    EXPECT_EQ(out.accepted, c.accepted);  // the success screen, else the failure screen
+    if (c.byDeadline) {
+      EXPECT_GE(out.bannerMs, kLimitMs);  // never before the deadline
     }
-    if (c.silentNameServer)
-      headless::DelayNameLookups(kServerLifetimeMs);
-    else
-      headless::RedirectHost(kScoreServerHost, kScoreServerPort, port);
-    SetExchangeTimeLimit(c.byDeadline ? kLimitMs : kOutOfReachMs);
-
-    // The banner stays up for the longest time between two frames.
-    auto last = RealClock::now();
-    RealClock::duration longest{};
-    int frames = 0;
-    bool accepted = false;
-    test_support::HeapWatch heap;
-    const bool ended = RunScreen([&] { accepted = UploadBestRow(*table); },
-                                 [&] {
-                                   const auto now = RealClock::now();
-                                   longest = std::max(longest, now - last);
-                                   last = now;
-                                   // Lost until the result screen has faded in, then confirms it.
-                                   if (++frames % 10 == 0) headless::KeyTap(disparo1);
-                                 },
-                                 1000);
-    const size_t grown = heap.PeakGrowth();
-    server.reset();
-    headless::ClearRedirects();
-
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(accepted, c.accepted);  // the success screen, else the failure screen
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
-    EXPECT_LT(ms, kHangGuardMs);  // the deadline or the reply ended it, not the server going away
-    EXPECT_LT(grown, kHeapBound);
-    std::printf("%-32s banner up %5lld ms, heap grew %7zu bytes\n", c.name, static_cast<long long>(ms), grown);
+    EXPECT_LT(out.bannerMs, kHangGuardMs);  // the deadline or the reply ended it, not the server going away
+    EXPECT_LT(out.heapGrowth, kHeapBound);
+    std::printf("%-32s banner up %5lld ms, heap grew %7zu bytes\n", c.name, out.bannerMs, out.heapGrowth);
   }
+}
+
+// The README promises that an upload gives up after 15 s however the server
+// behaves: with the limit as the game sets it, a silent server holds the
+// banner up that long, and not longer than a hang guard.
+TEST_F(UploadServers, ASilentServerIsGivenUpOnAfterFifteenSeconds) {
+  const Case silent = Servers().front();
+  ASSERT_STREQ(silent.name, "silent");
+  const Outcome out = Upload(silent);
+  ASSERT_TRUE(out.ended);
+  EXPECT_FALSE(out.accepted);
+  EXPECT_GE(out.bannerMs, 15000);
+  EXPECT_LT(out.bannerMs, 15000 + kHangGuardMs);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "tests/platform_io/ogg_maker.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ TEST_F(AudioTest, LoadsFromEmbeddedNamesAndFiles) {
   EXPECT_EQ(embedded->samples, sound_->samples);
   EXPECT_FALSE(LoadSound("incbin::sounds\\not_there.ogg"));
 
-  const std::string path = std::filesystem::temp_directory_path() / "qo_test_tone.ogg";
+  test_support::ScratchDir scratch{"qo_audio_"};
+  const std::string path = scratch.dir / "test_tone.ogg";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(ogg_.data()), std::streamsize(ogg_.size()));
   TSound fromFile = LoadSound(path);
   std::remove(path.c_str());
@@ -454,8 +456,8 @@ TEST_F(MixerTest, TheBusiestGameMixStaysUnderFullScaleAndALoneSoundKeepsItsLevel
 
 // The whole device path: SDL's disk driver records what our callback mixes.
 TEST_F(MixerTest, TheDeviceCallbackFeedsTheOutput) {
-  const std::string path = std::filesystem::temp_directory_path() / ("qo_mix_out_" + std::to_string(getpid()) + ".raw");
-  std::remove(path.c_str());
+  test_support::ScratchDir scratch{"qo_mix_out_"};
+  const std::string path = scratch.dir / "out.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as it can, not real time

@@ -15,6 +15,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "testkit/silent_server.h"
 #include "tests/support/score_server.h"
 
 using test_support::Peer;
@@ -42,6 +43,25 @@ class NetworkTest : public testing::Test {
     return CreateSocketStream(socket, 1);
   }
 };
+
+// Real time since `start`. A wait that ends at a deadline lasts at least its
+// limit however busy the machine is (load only makes it longer), so that is
+// checked; how soon after the deadline it ends is for the benchmarks.
+std::chrono::milliseconds Since(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+// True once `happened` holds; false when the hang guard passes first.
+template <typename Event>
+bool Eventually(Event happened) {
+  const auto end = Clock::now() + std::chrono::milliseconds(kHangGuardMs);
+  while (!happened())
+    if (Clock::now() >= end)
+      return false;
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return true;
+}
 
 // Keeps the connection open, quiet, until the server stops.
 void Linger(Peer& peer) {
@@ -85,14 +105,11 @@ TEST_F(NetworkTest, AStreamWithoutAutoCloseLeavesTheSocketOpen) {
 }
 
 TEST_F(NetworkTest, RefusedOrUnresolvedGivesNoConnection) {
-  int closedPort;
-  {
-    ScoreServer gone;
-    closedPort = gone.Port();
-  }
+  testkit::RefusingPort closed;
+  ASSERT_GT(closed.Port(), 0);
   TSocket socket = CreateTCPSocket();
   ASSERT_TRUE(socket);
-  EXPECT_EQ(ConnectSocket(socket, LOOPBACK, closedPort), 0);
+  EXPECT_EQ(ConnectSocket(socket, LOOPBACK, closed.Port()), 0);
   EXPECT_FALSE(CreateSocketStream(socket, 1));
   EXPECT_EQ(ConnectSocket(CreateTCPSocket(), 0, 80), 0);  // what HostIp gives for an unknown name
   EXPECT_EQ(ConnectSocket(CreateTCPSocket(), LOOPBACK, 0), 0);
@@ -125,6 +142,7 @@ TEST_F(NetworkTest, ASilentServerTimesOutIntoEmptyLinesAndALateAnswerIsIgnored) 
       },
       kServerLifetimeMs);
   TSocket socket;
+  const auto start = Clock::now();
   TStream s = Connect(server.Port(), &socket);
   ASSERT_TRUE(s);
   WriteLine(s, "GET / HTTP/1.0");
@@ -132,12 +150,12 @@ TEST_F(NetworkTest, ASilentServerTimesOutIntoEmptyLinesAndALateAnswerIsIgnored) 
   EXPECT_FALSE(Eof(s));  // open and quiet is not the end
   EXPECT_EQ(ReadLine(s), "");
   EXPECT_TRUE(Eof(s));
+  EXPECT_GE(Since(start).count(), 250);  // the whole limit was waited,
   EXPECT_EQ(SocketTimeLeft(socket), 0);  // the deadline ended it,
   EXPECT_FALSE(outlived);                // not the server
 
   gaveUp = true;
-  for (int i = 0; i < kHangGuardMs && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(answered);
+  ASSERT_TRUE(Eventually([&] { return bool(answered); }));
   EXPECT_EQ(ReadLine(s), "");  // no second wait, and what came late is not read
   EXPECT_TRUE(Eof(s));
 }
@@ -154,9 +172,10 @@ TEST_F(NetworkTest, AServerThatHangsUpEndsTheStream) {
 
 TEST_F(NetworkTest, RedirectSendsTheScoreServerToTheStandIn) {
   ScoreServer server;
-  headless::RedirectHost("scores.quorvex.test", 1, server.Port());
+  testkit::RefusingPort asked;  // the score server's port, as the game asks for it
+  headless::RedirectHost("scores.quorvex.test", asked.Port(), server.Port());
   EXPECT_EQ(HostIp("scores.quorvex.test"), LOOPBACK);
-  TStream s = Connect(1);
+  TStream s = Connect(asked.Port());
   ASSERT_TRUE(s);
   WriteLine(s, "GET / HTTP/1.0");
   WriteLine(s, "");
@@ -166,7 +185,7 @@ TEST_F(NetworkTest, RedirectSendsTheScoreServerToTheStandIn) {
 
   headless::ClearRedirects();
   TSocket socket = CreateTCPSocket();
-  EXPECT_EQ(ConnectSocket(socket, LOOPBACK, 1), 0);  // port 1 is really asked for again
+  EXPECT_EQ(ConnectSocket(socket, LOOPBACK, asked.Port()), 0);  // that port is really asked for again
 }
 
 TEST_F(NetworkTest, ConnectGivesUpAfterItsTimeOut) {
@@ -187,12 +206,13 @@ TEST_F(NetworkTest, ConnectGivesUpAfterItsTimeOut) {
     fillers.push_back(fd);
   }
   SetExchangeTimeLimit(200);
-  TSocket socket = CreateTCPSocket();
   const auto start = Clock::now();
+  TSocket socket = CreateTCPSocket();
   EXPECT_EQ(ConnectSocket(socket, LOOPBACK, ntohs(at.sin_port)), 0);
-  EXPECT_EQ(SocketTimeLeft(socket), 0);  // it waited until the deadline,
+  EXPECT_GE(Since(start).count(), 200);  // it waited its whole limit,
+  EXPECT_EQ(SocketTimeLeft(socket), 0);  // until the deadline,
   // and then gave up (the system's own give-up takes minutes).
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kHangGuardMs));
+  EXPECT_LT(Since(start).count(), kHangGuardMs);
   for (int fd : fillers) close(fd);
   close(listener);
 }
@@ -208,6 +228,7 @@ TEST_F(NetworkTest, OneDeadlineEndsAnExchangeThatKeepsTrickling) {
       },
       kServerLifetimeMs);
   TSocket socket;
+  const auto start = Clock::now();
   TStream s = Connect(server.Port(), &socket);
   ASSERT_TRUE(s);
   // A line takes the server 80 ms at least: a hundred lines would mean
@@ -215,6 +236,7 @@ TEST_F(NetworkTest, OneDeadlineEndsAnExchangeThatKeepsTrickling) {
   std::vector<std::string> lines;
   while (!Eof(s) && lines.size() < 100) lines.push_back(ReadLine(s));
   EXPECT_LT(lines.size(), 100u);
+  EXPECT_GE(Since(start).count(), 400);
   EXPECT_EQ(SocketTimeLeft(socket), 0);
   ASSERT_GE(lines.size(), 2u);
   for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], i == 0 ? "1" : "21") << i;
@@ -258,8 +280,11 @@ TEST_F(NetworkTest, ANewNameLookupIsNotHeldBackByAbandonedOnes) {
   const int threads = Threads();
   headless::DelayNameLookups(kHangGuardMs);  // a name server that does not answer
   for (int i = 1; i <= 2; ++i) {
+    const auto start = Clock::now();
     EXPECT_EQ(HostIp("localhost", 0, 500), 0u);
-    EXPECT_EQ(headless::HeldNameLookups(), i);  // given up on while its lookup is held
+    EXPECT_GE(Since(start).count(), 500);  // given up on at its limit,
+    // while its lookup is held (a new worker may reach it only now).
+    EXPECT_TRUE(Eventually([i] { return headless::HeldNameLookups() == i; }));
   }
   EXPECT_EQ(HostIp("localhost", 0, 0), 0u);  // no time left: no lookup
   // A retry gets a lookup of its own, answered while the old ones are held.
@@ -268,7 +293,11 @@ TEST_F(NetworkTest, ANewNameLookupIsNotHeldBackByAbandonedOnes) {
   EXPECT_EQ(headless::HeldNameLookups(), 2);
   // However many are stuck, the threads stay few.
   headless::DelayNameLookups(kHangGuardMs);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(HostIp("localhost", 0, 100), 0u);
+  for (int i = 0; i < 8; ++i) {
+    const auto start = Clock::now();
+    EXPECT_EQ(HostIp("localhost", 0, 100), 0u);
+    EXPECT_GE(Since(start).count(), 100);
+  }
   EXPECT_LE(Threads(), threads + kMaxLookupThreads - 1);
   // Once they are let go, their threads answer again.
   headless::ClearRedirects();

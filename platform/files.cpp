@@ -20,6 +20,7 @@
 
 #include "platform/embedded.h"
 #include "platform/file_stream.h"
+#include "platform/internal.h"
 
 namespace {
 
@@ -278,6 +279,10 @@ bool ReplaceFileWithLines(const std::string& path, const std::vector<std::string
 }
 
 void RemoveLeftoverTemporaries(const std::string& path, int minAgeSeconds) {
+  platform_internal::RemoveLeftoverTemporaries(path, minAgeSeconds, geteuid());
+}
+
+void platform_internal::RemoveLeftoverTemporaries(const std::string& path, int minAgeSeconds, uid_t owner) {
   const std::string target = HostPath(path);
   const std::string folder = FolderOf(target), name = NameOf(target);
   DIR* dir = opendir(folder.c_str());
@@ -289,7 +294,7 @@ void RemoveLeftoverTemporaries(const std::string& path, int minAgeSeconds) {
     // Only what a save of ours makes: a regular file of the user the game
     // runs as. A link or someone else's file of such a name is not ours.
     struct stat info;
-    if (lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
+    if (lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != owner) continue;
     if (now - info.st_mtime < minAgeSeconds) continue;
     unlink(leftover.c_str());
   }

@@ -1,6 +1,10 @@
 // Hooks between the platform's own parts. Game code never includes this.
 #pragma once
 
+#include <sys/types.h>
+
+#include <string>
+
 union SDL_Event;
 
 namespace platform_internal {
@@ -12,6 +16,9 @@ void ResetInput();                       // tables, scripted state, flush
 void InitAudio();
 void ShutdownAudio();
 void StopAllChannels();
+// Files: RemoveLeftoverTemporaries with the owner it takes for ours handed
+// in (it passes the user the program runs as).
+void RemoveLeftoverTemporaries(const std::string& path, int minAgeSeconds, uid_t owner);
 // Network (test-mode redirects).
 void ResetRedirects();
 // Display: waits that hold up the loop call this at least every

@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
@@ -274,6 +275,18 @@ TEST_F(FilesTest, ASaveWhoseTemporaryIsCleanedAwayFailsAndKeepsTheOldFile) {
   EXPECT_EQ(wrong, std::vector<std::string>{});
   EXPECT_GE(lost, kLost);
   EXPECT_GE(saved, kSaved);
+}
+
+// The clean-up takes only temporaries of the user it counts as ours: another
+// user's, in a folder both can write, may belong to that user's own copy.
+// The owner is handed in, so this holds whoever runs the tests.
+TEST_F(FilesTest, TheCleanUpLeavesOtherUsersTemporariesAlone) {
+  const std::string temporary = "data1.bin.quorvex-save-Kil1edKil1edKil1edK1.tmp";
+  WriteBytes(temporary, "1\r\n");
+  platform_internal::RemoveLeftoverTemporaries(GamePath("data1.bin"), 0, geteuid() + 1);
+  EXPECT_TRUE(fs::exists(Path(temporary)));  // someone else's
+  platform_internal::RemoveLeftoverTemporaries(GamePath("data1.bin"), 0, geteuid());
+  EXPECT_FALSE(fs::exists(Path(temporary)));  // ours
 }
 
 TEST(HostPath, BackslashesBecomeSlashes) {

@@ -76,18 +76,17 @@ struct EndOfGame : test_support::GameTest {
 };
 
 TEST_F(EndOfGame, AGameThatEntersTheTableTakesANameAndLeadsToTheTableScreen) {
-  const std::string shots = testing::TempDir();
   bool musicStoppedByResults = false;
   InputScript script;
   // The end-of-game picture: fire once its fade-in is over (1.75 s).
-  script.Wait(2200).Do([&] { headless::SaveScreenshot(shots + "end_of_game.png"); }).Tap(disparo1);
+  script.Wait(2200).Do([&] { Shot("end_of_game"); }).Tap(disparo1);
   // Its fade-out (2.25 s), then the results' opening fade.
   script.Wait(2300 + 1300).Do([&] { musicStoppedByResults = !ChannelPlaying(RunningGame->MusicaCanal); });
   script.Hold(TeclaDown).Wait(150).Hold(disparo2).Wait(150);                       // B
   script.Hold(TeclaUp).Wait(150).Hold(disparo2).Wait(150);                         // A
   for (int i = 0; i < 3; ++i) script.Hold(TeclaDown).Wait(150);                    // D
   script.Hold(disparo2).Wait(300);
-  script.Do([&] { headless::SaveScreenshot(shots + "results.png"); }).Tap(disparo1);
+  script.Do([&] { Shot("results"); }).Tap(disparo1);
 
   ASSERT_TRUE(PlayAndLose(70000, script));
   EXPECT_TRUE(musicStoppedByResults);
@@ -104,7 +103,7 @@ TEST_F(EndOfGame, AGameThatEntersTheTableTakesANameAndLeadsToTheTableScreen) {
 
   // State 5: the table screen, left with a confirm once it has opened.
   InputScript leave;
-  leave.Wait(1300).Do([&] { headless::SaveScreenshot(shots + "table_after_game.png"); }).Tap(disparo1);
+  leave.Wait(1300).Do([&] { Shot("table_after_game"); }).Tap(disparo1);
   headless::SetFlipHook([&](int) { leave.OnFlip(); });
   ScoreTable(table, cdrom);
   headless::ClearFlipHook();

@@ -13,6 +13,7 @@
 #include "main/logo.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void EnsureLogoPicture() {
   SetColor(250, 200, 90);
   DrawRect(0, 0, 640, 480);
   Flip(0);
-  const std::string path = testing::TempDir() + "qo_logo_standin.png";
+  test_support::ScratchDir scratch{"qo_logo_"};
+  const std::string path = scratch.dir / "standin.png";
   ASSERT_TRUE(headless::SaveScreenshot(path));
   std::ifstream in(path, std::ios::binary);
   png.assign(std::istreambuf_iterator<char>(in), {});

@@ -3,6 +3,7 @@
 // request runs and the success or failure screen after it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +71,9 @@ TEST_F(ScoreTableScreen, ItOpensOnExitAndAConfirmReturnsToTheMenuWithoutAnyReque
   headless::RedirectHost(kScoreServerHost, kScoreServerPort, server.Port());
   InputScript script;
   script.Tap(disparo1).Wait(1300);  // during the opening fade: lost
-  script.Do([] { headless::SaveScreenshot(testing::TempDir() + "score_table.png"); });
+  script.Do([] {
+    if (const char* dir = std::getenv("QO_SHOTS")) headless::SaveScreenshot(std::string(dir) + "/score_table.png");
+  });
   script.Hold(Teclaright).Wait(300).Tap(disparo1);  // right on Exit changes nothing
   const int start = MilliSecs();
   ASSERT_TRUE(Run(script));

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/platform_gfx/gfx_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -116,15 +117,15 @@ TEST_F(Display, LastFrameStaysReadableAndSavesAsPng) {
   ASSERT_EQ(frame.size(), 640u * 480u);
   EXPECT_EQ(frame[479 * 640 + 639], 0xFF0080FFu);
 
-  std::string path = testing::TempDir() + "p1_shot.png";
+  test_support::ScratchDir scratch{"qo_shot_"};
+  const std::string path = scratch.dir / "shot.png";
   ASSERT_TRUE(headless::SaveScreenshot(path));
   TImage shot = LoadImage(path, 0);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width, 640);
   EXPECT_EQ(shot->CellPixel(0, 639, 479), 0xFF0080FFu);
   EXPECT_EQ(shot->CellPixel(0, 0, 0), 0xFF000000u);
-  std::remove(path.c_str());
-  EXPECT_FALSE(headless::SaveScreenshot("/nonexistent-folder/shot.png"));
+  EXPECT_FALSE(headless::SaveScreenshot(scratch.dir / "no-such-folder" / "shot.png"));
   headless::Reset();
   EXPECT_TRUE(headless::ReadBackBuffer().empty()) << "a reset forgets the last frame";
 }

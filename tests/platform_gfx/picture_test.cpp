@@ -1,6 +1,7 @@
 // Decoding pictures of every PNG kind, damaged files, strips, masking,
 // grabbing and pictures that outlive the display.
 #include "tests/platform_gfx/gfx_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 #include <cstdio>
 #include <fstream>
@@ -224,7 +225,8 @@ TEST_F(GfxTest, PicturesOutliveTheDisplay) {
 
 TEST(Picture, LoadsFromAFilePath) {
   auto png = testpng::Filled(3, 2, 0xFF102030);
-  std::string path = testing::TempDir() + "p1_picture.png";
+  test_support::ScratchDir scratch{"qo_picture_"};
+  const std::string path = scratch.dir / "picture.png";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
   TImage image = LoadImage(path);
   ASSERT_TRUE(image);

@@ -2,8 +2,8 @@
 // before the fork to its first presented frame (the new window's black), to
 // its second (the logo's first frame, after its 250 ms black pause) and to
 // its first lit one (the logo showing through its fade).
-// A preloaded library (present_stamp.c) reports the presents; the game is
-// not changed. Needs an X display; skipped without one.
+// A preloaded library (testkit/present_stamp.c) reports the presents; the
+// game is not changed. Needs an X display; skipped without one.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -79,7 +79,6 @@ void Detach(const std::string& errFile) {
 }  // namespace
 
 XServer::XServer() {
-  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return;
   int number[2];
   if (pipe2(number, O_CLOEXEC) != 0) return;
   const std::string fd = std::to_string(number[1]);
@@ -92,9 +91,9 @@ XServer::XServer() {
     _exit(127);
   }
   close(number[1]);
-  // Xvfb writes the number once it accepts connections; it closes the pipe
-  // unwritten when it ends. A hang guard only: it comes up in well under a
-  // second.
+  // Xvfb writes the number once it accepts connections. The pipe closes
+  // unwritten when it ends first, or was never there to run. A hang guard
+  // only: it comes up in well under a second.
   std::string told;
   const auto end = Clock::now() + std::chrono::seconds(30);
   while (pid_ > 0 && told.find('\n') == std::string::npos && Clock::now() < end) {

@@ -47,15 +47,14 @@ pid_t StartProgram(const std::string& program, const Environment& env, const std
 int WaitForExit(pid_t pid, std::chrono::milliseconds guard);
 
 // The game built at `built`, copied into `dir` (its data folder goes beside
-// it, `dir` is its HOME too) and started on `display`. Returns once it draws, or -1 when it does
-// not within `guard` (it is then stopped).
+// it; `dir` is its HOME too) and started on `display`. Returns once it
+// draws, or -1 when it does not within `guard` (it is then stopped).
 pid_t StartGameDrawing(const std::string& built, const std::string& dir, const std::string& display,
                        const std::string& errFile, std::chrono::milliseconds guard);
 
 // The score table's upload of row one, in a process of its own running the
 // game's code in test mode with its window on `display` and `home` as its
-// HOME, held by a score
-// server or a name server that never answers. Its exchange time limit is
+// HOME, held by a score server or a name server that never answers. Its exchange time limit is
 // ten minutes, so within any sane wait only the display can end it.
 class WaitingUpload {
  public:

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <latch>
 #include <set>
 #include <string>
@@ -19,26 +18,19 @@
 #include <vector>
 
 #include "testkit/display_loss.h"
+#include "tests/support/game_process.h"
 #include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::BuiltGame;
 using test_support::ScratchDir;
+using test_support::Slurp;
 using testkit::WaitingUpload;
 
 constexpr std::chrono::seconds kHangGuard{60};
-
-// The game as built beside the tests.
-fs::path BuiltGame() {
-  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "QuorvexOnslaught";
-}
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // True when something takes connections on the X display ":N".
 bool Answers(const std::string& display) {
@@ -99,8 +91,8 @@ TEST(DisplayCheck, NoDisplayEndsWithStatusOneAndOneLine) {
   if (!fs::exists(BuiltGame())) GTEST_SKIP() << "the game is not built beside the tests";
   const fs::path game = scratch.dir / "QuorvexOnslaught";
   fs::copy_file(BuiltGame(), game);
-  const int status =
-      testkit::WaitForExit(testkit::StartProgram(game, testkit::GameEnvironment(scratch.dir), scratch.dir / "err.txt"), kHangGuard);
+  const pid_t pid = testkit::StartProgram(game, testkit::GameEnvironment(scratch.dir), scratch.dir / "err.txt");
+  const int status = testkit::WaitForExit(pid, kHangGuard);
   const std::string err = Slurp(scratch.dir / "err.txt");
   EXPECT_EQ(status, 1) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

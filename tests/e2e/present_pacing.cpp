@@ -14,18 +14,20 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "testkit/display_loss.h"
+#include "tests/support/game_process.h"
 #include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::BuiltGame;
 using test_support::ScratchDir;
+using test_support::Slurp;
 
 constexpr std::chrono::seconds kHangGuard{60};
 
@@ -36,16 +38,6 @@ constexpr double kPeriodNs = 1e9 / 60;
 // Presents timed after the first Flip: all of them fall within the logo's
 // seven seconds, whose every frame is a Flip(1).
 constexpr int kPacedGaps = 60;
-
-// The game as built beside the tests.
-fs::path BuiltGame() {
-  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "QuorvexOnslaught";
-}
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The "enter" stamps (nanoseconds) read from `fd` until there are `count`,
 // the game closes its end or the guard passes.

@@ -15,6 +15,7 @@
 #include "platform/close_request.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/game_process.h"
 #include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
@@ -67,11 +68,6 @@ void HoldBriefly(ScriptedRun& run, int at, int code) {
   run.actions[at + 50] = [code] { headless::KeyRelease(code); };
 }
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 struct Startup : testing::Test {
   void SetUp() override {
     headless::Reset();
@@ -111,7 +107,7 @@ TEST_F(Startup, FirstRunCreatesTheDataFilesAndExitsThroughTheMenu) {
   EXPECT_EQ(run.result, 0);
   EXPECT_EQ(SalirAlSistema, 1);
   EXPECT_FALSE(GraphicsOpen());
-  EXPECT_EQ(ReadAll(scratch.dir / "gamedata" / "cfg.bin"), "38\r\n40\r\n37\r\n39\r\n32\r\n165\r\n80\r\n");
+  EXPECT_EQ(test_support::Slurp(scratch.dir / "gamedata" / "cfg.bin"), "38\r\n40\r\n37\r\n39\r\n32\r\n165\r\n80\r\n");
   EXPECT_EQ(TeclaUp, 38);
   EXPECT_EQ(disparo3, 80);
 }
@@ -153,7 +149,7 @@ TEST_F(Startup, ReadsThePreparedKeysSwitchesTheDisplayAndIgnoresAClose) {
   // controls take their defaults and the file is put right.
   EXPECT_EQ((std::vector<int>{TeclaUp, TeclaDown, TeclaLeft, Teclaright, disparo1, disparo2, disparo3}),
             (std::vector<int>{87, 83, 65, 68, 13, 165, 80}));
-  EXPECT_EQ(ReadAll(scratch.dir / "gamedata" / "cfg.bin"), "87\r\n83\r\n65\r\n68\r\n13\r\n165\r\n80\r\n");
+  EXPECT_EQ(test_support::Slurp(scratch.dir / "gamedata" / "cfg.bin"), "87\r\n83\r\n65\r\n68\r\n13\r\n165\r\n80\r\n");
   EXPECT_EQ(modes, (std::vector<int>{0, 1, 0}));
   EXPECT_TRUE(fs::is_regular_file(scratch.dir / "gamedata" / "data1.bin"));
 }
